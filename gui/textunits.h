@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSize>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The layout gives sizes in units of the widget's own font: a "char" is the
+// font's average character width and a "line" its line spacing. These helpers
+// are the one place that turns them into pixels.
+
+// Width of n average characters.
+int charsWide(const QWidget *widget, int chars);
+
+// A button "chars wide and lines high" is as large as the style makes a button
+// whose label measures that many characters by that many lines, bevel and
+// margins included, and never smaller than its own label needs. lines == 0
+// keeps the button's natural height.
+QSize buttonSize(const QPushButton *button, int chars, int lines = 0);
+
+// The size of a label's text broken into lines no wider than wrapLength
+// pixels: as wide as its widest line, as tall as all its lines.
+QSize wrappedSize(const QLabel *label, int wrapLength);

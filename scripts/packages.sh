@@ -1,0 +1,25 @@
+# Sourced by the project's scripts: installs the Debian packages they need
+# when any is missing (apt-get, as root or through sudo).
+ensure_packages() {
+    missing=
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing="$missing $package"
+    done
+    [ -n "$missing" ] || return 0
+    echo "Installing:$missing"
+    if [ "$(id -u)" -eq 0 ]; then
+        as_root=
+    elif command -v sudo >/dev/null 2>&1; then
+        as_root=sudo
+    else
+        echo "These Debian packages are missing and need root to install:$missing" >&2
+        return 1
+    fi
+    # shellcheck disable=SC2086
+    $as_root apt-get update -q &&
+        $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+}
+
+# What building and running the game needs.
+BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core"
