@@ -65,6 +65,11 @@ void GameWindow::buildLayout() {
     grid->setSpacing(0);
     grid->setRowStretch(EndRow + 1, 1);
     grid->setColumnStretch(kDoorCount, 1);
+    // The window is never smaller than its first size, which holds every
+    // state, so the layout need not change its size limits (and tell the
+    // window system) each time the prompt or the end buttons come and go.
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(kWidth, kHeight);
 
     info = makeLabel(infoText, "info");
     info->setMinimumWidth(charsWide(info, kInfoChars));
