@@ -3,6 +3,7 @@
 #include "trace.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <csignal>
 #include <cstdio>
@@ -41,6 +42,12 @@ int main(int argc, char *argv[]) {
 #endif
 
     QApplication app(argc, argv);
+    // The desktop matches the window to its launcher and shows the same icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/trivarro-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     RandomDoors doors;
     FileTrace trace(stdout);
     GameWindow m(doors, trace);
