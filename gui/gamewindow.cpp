@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <string>
+#include <utility>
 
 namespace {
 // Sizes from the window's layout table, in the units of textunits.h.
@@ -78,6 +79,8 @@ void GameWindow::buildLayout() {
         QPushButton *button =
             makeButton(QString::number(door), qPrintable(QStringLiteral("door%1").arg(door)));
         button->setFixedSize(buttonSize(button, kDoorChars, kDoorLines));
+        button->setAccessibleName(QStringLiteral("Door %1").arg(door));
+        button->setAccessibleDescription(QStringLiteral("Pick door %1").arg(door));
         connect(button, &QPushButton::clicked, this, [this, door] {
             if (currentPhase == Phase::Picking)
                 switchDecision(door);
@@ -147,6 +150,22 @@ void GameWindow::buildLayout() {
     connect(exitBtn, &QPushButton::clicked, this, &QWidget::close);
     place(playAgainBtn, EndRow, 1, 1, kEndButtonPadding);
     place(exitBtn, EndRow, 2, 1, kEndButtonPadding);
+
+    // What a screen reader says of each control, beside its visible text.
+    const std::pair<QWidget *, const char *> descriptions[] = {
+        {winCount, "Wins"},
+        {lossesCount, "Losses"},
+        {winPCount, "Win percentage"},
+        {statsResetBtn, "Set wins and losses back to zero"},
+        {switchYes, "Switch to the other closed door"},
+        {switchNo, "Stay with the door you picked"},
+        {autoYBtn, "Play 500 games, always switching"},
+        {autoNBtn, "Play 500 games, never switching"},
+        {playAgainBtn, "Start a new game"},
+        {exitBtn, "Quit the game"},
+    };
+    for (const auto &[widget, description] : descriptions)
+        widget->setAccessibleDescription(QString::fromLatin1(description));
 
     for (QWidget *temporary :
          {static_cast<QWidget *>(switchLabel), static_cast<QWidget *>(switchYes),

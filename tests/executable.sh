@@ -58,6 +58,20 @@ closes_cleanly() {
 closes_cleanly "closed from its frame" file
 grep -Eqx 'Answer: [123]' "$work/out" && [ "$(wc -l <"$work/out")" -eq 1 ] ||
     fail "the trace is not one Answer line: $(cat "$work/out")"
+# The window shows the application's icon, at the sizes the desktop uses.
+"$game" >/dev/null 2>"$work/err" &
+pid=$!
+icons=$("$xwindow" icons 'Trivarro!')
+"$xwindow" close 'Trivarro!'
+reap "$pid" 10
+for size in 16x16 32x32 48x48 64x64; do
+    case " $icons " in
+    *" $size "*) ;;
+    *) fail "window icon has no $size: $icons" ;;
+    esac
+done
+echo "ok: window icon ($icons)"
+
 closes_cleanly "standard output closed" closed
 closes_cleanly "standard output on a full disk" full
 
@@ -92,5 +106,5 @@ for signal in TERM INT; do
     echo "ok: SIG$signal"
 done
 
-echo "$((5 + 2 - failures)) passed, $failures failed"
+echo "$((8 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

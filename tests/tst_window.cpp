@@ -2,6 +2,7 @@
 // what the window shows and what the trace says.
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QWindow>
 
@@ -36,6 +37,8 @@ private slots:
     void everyTextIsWholeInEveryState_data();
     void everyTextIsWholeInEveryState();
     void closingDuringThePromptClosesTheWindow();
+    void playsAWholeGameByKeyboard();
+    void everyControlSaysWhatItIs();
 };
 
 void WindowTest::startsPickingWithAFreshScore() {
@@ -191,6 +194,66 @@ void WindowTest::closingDuringThePromptClosesTheWindow() {
     t.clickDoor(3);
     QVERIFY(t.window.close());
     QVERIFY(!t.window.isVisible());
+}
+
+// Tab walks the buttons that can be pressed in reading order, Space presses
+// the one with focus, and each new state hands focus to its first button.
+void WindowTest::playsAWholeGameByKeyboard() {
+    Table t({2});
+    QApplication::setActiveWindow(&t.window);
+    QVERIFY(QTest::qWaitForWindowActive(&t.window));
+    auto focused = [] {
+        QWidget *widget = QApplication::focusWidget();
+        return widget ? widget->objectName() : QString();
+    };
+    auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    auto tabRound = [&](int stops) {
+        QStringList seen;
+        for (int i = 0; i < stops; ++i) {
+            press(Qt::Key_Tab);
+            seen.append(focused());
+        }
+        return seen;
+    };
+
+    for (int i = 0; i < 10 && focused() != "statsResetBtn"; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(tabRound(6),
+             (QStringList{"door1", "door2", "door3", "autoYBtn", "autoNBtn", "statsResetBtn"}));
+    tabRound(2);
+    QCOMPARE(focused(), QStringLiteral("door2"));
+    press(Qt::Key_Space);
+    QVERIFY(showsState(t, Phase::Deciding));
+    QCOMPARE(focused(), QStringLiteral("switchYes"));
+    QCOMPARE(tabRound(3), (QStringList{"switchNo", "statsResetBtn", "switchYes"}));
+
+    press(Qt::Key_Space);
+    QVERIFY(showsState(t, Phase::Finished));
+    QCOMPARE(t.text("info"), QStringLiteral("YOU LOSE!")); // left the car behind door 2
+    QCOMPARE(focused(), QStringLiteral("playAgainBtn"));
+    QCOMPARE(tabRound(3), (QStringList{"exitBtn", "statsResetBtn", "playAgainBtn"}));
+
+    press(Qt::Key_Space);
+    QVERIFY(showsState(t, Phase::Picking));
+    QCOMPARE(focused(), QStringLiteral("door1"));
+    QCOMPARE(t.trace.lines.size(), std::size_t(6)); // Answer, Removed, 2 New Guess, ----, Answer
+}
+
+// Read aloud alone, each button and score value says what it is, while the
+// visible texts stay as they are.
+void WindowTest::everyControlSaysWhatItIs() {
+    Table t;
+    for (int door = 1; door <= 3; ++door) {
+        QPushButton *button = t.button(qPrintable(QStringLiteral("door%1").arg(door)));
+        QCOMPARE(button->accessibleName(), QStringLiteral("Door %1").arg(door));
+        QCOMPARE(button->text(), QString::number(door));
+    }
+    for (QPushButton *button : t.window.findChildren<QPushButton *>())
+        QVERIFY2(!button->accessibleDescription().isEmpty(), qPrintable(button->objectName()));
+    for (const char *score : {"winCount", "lossesCount", "winPCount"})
+        QVERIFY2(!t.window.findChild<QLabel *>(score)->accessibleDescription().isEmpty(), score);
+    QCOMPARE(t.window.findChild<QLabel *>("winPCount")->accessibleDescription(),
+             QStringLiteral("Win percentage"));
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,8 +1,9 @@
 // Test helper: waits for a top-level window with the given title on the X
-// display and, with "close", asks it to close the way a window manager's
-// close button does (a WM_DELETE_WINDOW message).
+// display; then with "close" asks it to close the way a window manager's
+// close button does (a WM_DELETE_WINDOW message), and with "icons" prints the
+// sizes of the icons it offers the desktop (_NET_WM_ICON), e.g. "16x16 32x32".
 //
-//   xwindow wait|close TITLE [SECONDS]
+//   xwindow wait|close|icons TITLE [SECONDS]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -35,6 +36,25 @@ Window findByTitle(Display *display, Window window, const char *title) {
     return found;
 }
 
+void printIconSizes(Display *display, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char *data = nullptr;
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, window, icon, 0, 1L << 24, False, XA_CARDINAL, &type, &format,
+                           &count, &left, &data) == Success &&
+        data) {
+        // Format-32 data comes as longs: width, height, then width * height pixels.
+        const auto *words = reinterpret_cast<const unsigned long *>(data);
+        for (unsigned long at = 0; at + 2 <= count; at += 2 + words[at] * words[at + 1])
+            std::printf("%lux%lu ", words[at], words[at + 1]);
+        XFree(data);
+    }
+    std::printf("\n");
+}
+
 bool isViewable(Display *display, Window window) {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
@@ -42,8 +62,9 @@ bool isViewable(Display *display, Window window) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 3 || (std::strcmp(argv[1], "wait") != 0 && std::strcmp(argv[1], "close") != 0)) {
-        std::fprintf(stderr, "usage: xwindow wait|close TITLE [SECONDS]\n");
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (argc < 3 || (command != "wait" && command != "close" && command != "icons")) {
+        std::fprintf(stderr, "usage: xwindow wait|close|icons TITLE [SECONDS]\n");
         return 2;
     }
     const double seconds = argc > 3 ? std::atof(argv[3]) : 20.0;
@@ -62,7 +83,9 @@ int main(int argc, char **argv) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (std::strcmp(argv[1], "close") == 0) {
+    if (command == "icons")
+        printIconSizes(display, window);
+    if (command == "close") {
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;

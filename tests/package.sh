@@ -1,0 +1,64 @@
+#!/bin/sh
+# Builds the Debian package, installs it with apt as a user would, starts the
+# installed game on a virtual display, checks its first trace line and that
+# it closes, then removes the package and checks that nothing is left.
+# Needs root (CI has it); skipped otherwise.
+#   package.sh BUILD_DIR XWINDOW
+set -u
+build=$1
+xwindow=$2
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: installing a package needs root"
+    exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+(cd "$build" && cpack -G DEB -B "$work/deb") >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"
+    exit 1
+}
+deb=$(ls "$work"/deb/trivarro_*.deb)
+echo "built $(basename "$deb")"
+dpkg-deb -f "$deb" Depends
+dpkg -s trivarro >/dev/null 2>&1 && apt-get remove -y -q trivarro >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" 2>&1 || {
+    cat "$work/apt.log"
+    exit 1
+}
+
+installed="/usr/bin/trivarro
+/usr/share/applications/org.trivarro.Trivarro.desktop
+/usr/share/metainfo/org.trivarro.Trivarro.metainfo.xml
+/usr/share/icons/hicolor/scalable/apps/org.trivarro.Trivarro.svg
+/usr/share/icons/hicolor/16x16/apps/org.trivarro.Trivarro.png"
+for file in $installed; do
+    [ -f "$file" ] || fail "not installed: $file"
+done
+
+QT_QPA_PLATFORM=xcb xvfb-run -a sh -c '
+    trivarro >"$1/out" 2>"$1/err" &
+    "$2" close "Trivarro!"
+    wait $!
+    echo $? >"$1/status"
+' sh "$work" "$xwindow"
+grep -Eqx 'Answer: [123]' "$work/out" || fail "installed game's trace: $(cat "$work/out")"
+[ "$(cat "$work/status")" = 0 ] || fail "installed game ended with $(cat "$work/status")"
+echo "installed game: $(cat "$work/out"), exit status $(cat "$work/status")"
+
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -q --purge trivarro >"$work/apt.log" 2>&1 ||
+    fail "apt-get remove: $(cat "$work/apt.log")"
+for file in $installed; do
+    [ ! -e "$file" ] || fail "left behind: $file"
+done
+! dpkg -s trivarro >/dev/null 2>&1 || fail "still registered with dpkg"
+
+echo "$((3 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
