@@ -167,12 +167,6 @@ void GameWindow::buildLayout() {
     for (const auto &[widget, description] : descriptions)
         widget->setAccessibleDescription(QString::fromLatin1(description));
 
-    for (QWidget *temporary :
-         {static_cast<QWidget *>(switchLabel), static_cast<QWidget *>(switchYes),
-          static_cast<QWidget *>(switchNo), static_cast<QWidget *>(playAgainBtn),
-          static_cast<QWidget *>(exitBtn)})
-        temporary->hide();
-
     // Tab follows reading order: left to right, top to bottom.
     QWidget *const readingOrder[] = {statsResetBtn, doorButtons[0], doorButtons[1], doorButtons[2],
                                      switchYes,     switchNo,       autoYBtn,       autoNBtn,
@@ -243,9 +237,9 @@ void GameWindow::refresh() {
             QStringLiteral("Would you like to switch to door #%1?").arg(promptTarget));
         switchLabel->setFixedSize(wrappedSize(switchLabel, kWrapLength));
     }
-    for (QWidget *widget : {static_cast<QWidget *>(switchLabel), static_cast<QWidget *>(switchYes),
-                            static_cast<QWidget *>(switchNo)})
-        widget->setVisible(deciding);
+    switchLabel->setVisible(deciding);
+    switchYes->setVisible(deciding);
+    switchNo->setVisible(deciding);
     playAgainBtn->setVisible(finished);
     exitBtn->setVisible(finished);
     change_all_doors(currentPhase == Phase::Picking);

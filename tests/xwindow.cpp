@@ -36,8 +36,7 @@ Window findByTitle(Display *display, Window window, const char *title) {
     return found;
 }
 
-void printIconSizes(Display *display, Window window)
-{
+void printIconSizes(Display *display, Window window) {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, left = 0;
