@@ -5,16 +5,7 @@
 set -u
 game=$1
 xwindow=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/scriptlib.sh"
 
 # Waits for the background game $1 to end, at most $2 seconds, and sets
 # status to its exit status, or to "hung". (A zombie still answers kill -0, so
@@ -106,5 +97,4 @@ for signal in TERM INT; do
     echo "ok: SIG$signal"
 done
 
-echo "$((8 - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish 8

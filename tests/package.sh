@@ -11,16 +11,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: installing a package needs root"
     exit 77
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
+. "$(dirname "$0")/scriptlib.sh"
 (cd "$build" && cpack -G DEB -B "$work/deb") >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log"
     exit 1
@@ -60,5 +51,4 @@ for file in $installed; do
 done
 ! dpkg -s trivarro >/dev/null 2>&1 || fail "still registered with dpkg"
 
-echo "$((3 - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish 3
