@@ -5,6 +5,7 @@
 // TRIVARRO_SOAK_SEED replays a failure; TRIVARRO_SOAK_CLICKS runs longer.
 #include "windowfixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -126,6 +127,12 @@ void SoakTest::randomClicksKeepTheGameSound() {
         }
     }
     QCOMPARE(at, lines.size());
+    const auto count = [&](Expected::Kind kind) {
+        return std::count_if(expected.begin(), expected.end(),
+                             [kind](const Expected &e) { return e.kind == kind; });
+    };
+    qInfo("%u clicks (seed %u): %td hand games, %td batches, %zu trace lines", clicks, seed,
+          count(Expected::HandGame), count(Expected::Batch), lines.size());
 }
 
 QTEST_MAIN(SoakTest)
