@@ -3,6 +3,7 @@
 #include "trace.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 #include <csignal>
@@ -45,8 +46,9 @@ int main(int argc, char *argv[]) {
     // The desktop matches the window to its launcher and shows the same icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/trivarro-%1.png").arg(size), QSize(size, size));
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString &file : icons.entryList())
+        icon.addFile(icons.filePath(file));
     QApplication::setWindowIcon(icon);
     RandomDoors doors;
     FileTrace trace(stdout);
