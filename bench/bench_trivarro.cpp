@@ -16,12 +16,17 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -63,7 +68,7 @@ long residentKiB() {
 
 class Bench {
 public:
-    Bench() : trace(std::fopen("/dev/null", "w")), window(doors, trace) {
+    explicit Bench(int traceFd) : trace(traceFd), window(doors, trace) {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             std::fprintf(stderr, "the window was not shown\n");
@@ -104,9 +109,44 @@ public:
     }
 
     RandomDoors doors;
-    FileTrace trace;
+    QueuedTrace trace;
     GameWindow window;
 };
+
+// A batch's time with the trace going into a pipe: once with a reader that
+// reads all the time, once with a reader that has stopped reading (a pager
+// nobody scrolls). The window must not wait for either.
+void pipedBatches(double handMs) {
+    constexpr int kRuns = 21;
+    for (const bool reading : {true, false}) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        std::atomic<bool> done = false;
+        std::thread reader([&] {
+            char buffer[65536];
+            while (reading && read(fds[0], buffer, sizeof buffer) > 0) {
+            }
+            while (!done)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+        std::vector<double> samples;
+        {
+            Bench bench(fds[1]);
+            bench.batch("autoYBtn");
+            for (int i = 0; i < kRuns; ++i)
+                samples.push_back(bench.batch("autoYBtn"));
+        }
+        close(fds[1]);
+        done = true;
+        reader.join();
+        close(fds[0]);
+        std::printf("500-game batch to idle, Switch, trace on a pipe, %s, median of %d: %8.3f ms  "
+                    "(%.2f hand games)\n",
+                    reading ? "reader keeps up" : "reader paused  ", kRuns, medianMs(samples),
+                    medianMs(samples) / handMs);
+    }
+}
 
 void soak(Bench &bench) {
     constexpr int kBlocks = 10;
@@ -140,7 +180,8 @@ int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
         (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
 
-    Bench bench;
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    Bench bench(devNull);
     constexpr int kHandRuns = 41;
     constexpr int kBatchRuns = 21;
     // One batch of each kind first, so that neither pays for first use.
@@ -172,6 +213,7 @@ int main(int argc, char *argv[]) {
         kBatchRuns, medianMs(staying), medianMs(staying) / handMs);
     std::printf("resident memory after 1 batch: %ld KiB, after 50 batches: %ld KiB\n", afterOne,
                 afterFifty);
+    pipedBatches(handMs);
     if (withSoak)
         soak(bench);
     return 0;

@@ -1,17 +1,119 @@
 #include "trace.h"
 
-FileTrace::FileTrace(std::FILE *out) : out(out) {
-    // Unbuffered: each line goes out whole in a single write, and a failed
-    // write leaves nothing behind to be glued onto the next line.
-    if (out)
-        std::setvbuf(out, nullptr, _IONBF, 0);
+#include <cerrno>
+#include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+// The writer hands the descriptor at most this much at a time, cut at a line's
+// end. A pipe with room for one more write of up to PIPE_BUF bytes says so to
+// poll(), so each write goes through without blocking and a stop request is
+// never stuck behind one.
+constexpr std::size_t kChunk = PIPE_BUF;
+
+std::string_view takeChunk(std::string_view text) {
+    if (text.size() <= kChunk)
+        return text;
+    const std::size_t end = text.rfind('\n', kChunk - 1);
+    return text.substr(0, end == std::string_view::npos ? text.find('\n') + 1 : end + 1);
+}
+} // namespace
+
+QueuedTrace::QueuedTrace(int fd, std::size_t bound) : fd(fd), bound(bound) {
+    int wake[2];
+    if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
+        wakeRead = wake[0];
+        wakeWrite = wake[1];
+    }
+    writer = std::thread(&QueuedTrace::run, this);
 }
 
-void FileTrace::line(std::string_view text) {
-    if (!out)
-        return;
-    pending.assign(text);
-    pending.push_back('\n');
-    if (std::fwrite(pending.data(), 1, pending.size(), out) != pending.size())
-        std::clearerr(out); // dropped; the next line is tried afresh
+QueuedTrace::~QueuedTrace() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    queued.notify_one();
+    if (wakeWrite >= 0) {
+        const char byte = 0;
+        (void)!write(wakeWrite, &byte, 1);
+    }
+    writer.join();
+    if (wakeRead >= 0) {
+        close(wakeRead);
+        close(wakeWrite);
+    }
+}
+
+void QueuedTrace::line(std::string_view text) {
+    bool wasEmpty = false;
+    {
+        std::lock_guard lock(mutex);
+        if (unwritten + text.size() + 1 > bound) {
+            ++droppedLines;
+            return;
+        }
+        wasEmpty = pending.empty();
+        pending.append(text);
+        pending.push_back('\n');
+        unwritten += text.size() + 1;
+    }
+    if (wasEmpty)
+        queued.notify_one();
+}
+
+bool QueuedTrace::waitWritten(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex);
+    return written.wait_for(lock, limit, [this] { return unwritten == 0; });
+}
+
+std::uint64_t QueuedTrace::dropped() const {
+    std::lock_guard lock(mutex);
+    return droppedLines;
+}
+
+void QueuedTrace::run() {
+    std::string taking;
+    for (;;) {
+        {
+            std::unique_lock lock(mutex);
+            queued.wait(lock, [this] { return stopping || !pending.empty(); });
+            if (stopping)
+                return;
+            taking.clear();
+            taking.swap(pending);
+        }
+        std::string_view rest = taking;
+        while (!rest.empty()) {
+            const std::string_view chunk = takeChunk(rest);
+            if (!writeAll(chunk))
+                return;
+            rest.remove_prefix(chunk.size());
+            {
+                std::lock_guard lock(mutex);
+                unwritten -= chunk.size();
+            }
+            written.notify_all();
+        }
+    }
+}
+
+bool QueuedTrace::writeAll(std::string_view chunk) {
+    while (!chunk.empty()) {
+        pollfd waitFor[2] = {{fd, POLLOUT, 0}, {wakeRead, POLLIN, 0}};
+        if (poll(waitFor, wakeRead >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
+            return true; // cannot wait on it: drop the chunk
+        if (waitFor[1].revents)
+            return false;
+        if (!waitFor[0].revents)
+            continue;
+        const ssize_t n = write(fd, chunk.data(), chunk.size());
+        if (n > 0)
+            chunk.remove_prefix(std::size_t(n));
+        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return true; // reader gone, disk full, descriptor closed: dropped
+    }
+    return true;
 }

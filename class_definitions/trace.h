@@ -1,8 +1,13 @@
 #pragma once
 
-#include <cstdio>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 // Receives the game's trace, one line at a time, without its newline.
 class TraceSink {
@@ -11,16 +16,60 @@ public:
     virtual void line(std::string_view text) = 0;
 };
 
-// Writes each line to a C stream in one unbuffered write, so a reader on a pipe
-// sees every line as soon as it happens and nothing waits in a buffer when the
-// process ends. A line that cannot be written (the reader has gone, the disk is
-// full, the stream is closed) is dropped quietly; later lines are tried again.
-class FileTrace final : public TraceSink {
+// Hands the trace to a file descriptor (standard output, in the game) from a
+// thread of its own.
+//
+// Why a thread: the trace is read through pipes (a pager, tee, a script), and
+// a reader that stops reading fills the pipe. A write on the game's own thread
+// would then block, and the window with it: it would stop drawing and answer
+// neither the player nor the desktop. Making the descriptor non-blocking is no
+// way out either, because the open file is shared with the shell that started
+// the game. So line() only queues the text, and the writer thread waits for
+// the reader instead of the game.
+//
+// Lines leave in the order they were queued. While the reader is away they
+// wait here, up to `bound` bytes; past that new lines are dropped and counted
+// (dropped()). A line that cannot be written at all (the reader has gone, the
+// disk is full, the descriptor is closed) is dropped quietly and the next one
+// is tried afresh, as the game needs no trace to go on.
+class QueuedTrace final : public TraceSink {
 public:
-    explicit FileTrace(std::FILE *out);
+    static constexpr std::size_t kDefaultBound = std::size_t(64) << 20;
+
+    explicit QueuedTrace(int fd, std::size_t bound = kDefaultBound);
+    // Stops the writer at once; lines it has not written by then are lost.
+    // waitWritten() first to hand them over.
+    ~QueuedTrace() override;
+    QueuedTrace(const QueuedTrace &) = delete;
+    QueuedTrace &operator=(const QueuedTrace &) = delete;
+
     void line(std::string_view text) override;
 
+    // Waits until every line queued so far has been written (or dropped as
+    // unwritable), for at most `limit`. True when nothing is left.
+    bool waitWritten(std::chrono::milliseconds limit);
+
+    // Lines dropped because the queue was full.
+    std::uint64_t dropped() const;
+
 private:
-    std::FILE *out;
-    std::string pending; // reused, so a line costs no allocation
+    void run();
+    // Writes `chunk` whole, waiting for the descriptor to take it; false if
+    // asked to stop first.
+    bool writeAll(std::string_view chunk);
+
+    const int fd;
+    const std::size_t bound;
+    int wakeRead = -1; // a pipe that interrupts the writer's wait on fd
+    int wakeWrite = -1;
+
+    mutable std::mutex mutex;
+    std::condition_variable queued;  // the writer waits on it for lines
+    std::condition_variable written; // waitWritten() waits on it
+    std::string pending;             // queued, not yet taken by the writer
+    std::size_t unwritten = 0;       // bytes queued or being written
+    std::uint64_t droppedLines = 0;
+    bool stopping = false;
+
+    std::thread writer;
 };

@@ -78,9 +78,9 @@ wait
 expect_quiet "reader gone"
 echo "ok: reader gone"
 
-# SIGTERM and SIGINT from the session end it at once and quietly, with every
-# line it traced already on its output.
-for signal in TERM INT; do
+# SIGTERM, SIGINT and SIGHUP from the session end it at once and quietly,
+# with every line it traced already on its output.
+for signal in TERM INT HUP; do
     mkfifo "$work/pipe"
     "$game" >"$work/pipe" 2>"$work/err" &
     pid=$!
@@ -97,4 +97,75 @@ for signal in TERM INT; do
     echo "ok: SIG$signal"
 done
 
-finish 8
+# A reader that pauses, like a pager nobody scrolls: the game plays on and
+# answers the desktop while far more trace waits than a pipe holds.
+# Where the default font puts the Switch and the Play Again buttons:
+switch_at="165 307"
+play_again_at="165 347"
+batches=6
+# Starts the game with its trace in a pipe that nobody reads yet (fd 3), and
+# plays $batches Switch batches.
+start_paused() {
+    rm -f "$work/paused"
+    mkfifo "$work/paused"
+    "$game" >"$work/paused" 2>"$work/err" &
+    pid=$!
+    exec 3<"$work/paused"
+    "$xwindow" wait 'Trivarro!' || fail "$1: no window"
+    for _ in $(seq "$batches"); do
+        # shellcheck disable=SC2086
+        "$xwindow" click 'Trivarro!' $switch_at
+        # shellcheck disable=SC2086
+        "$xwindow" click 'Trivarro!' $play_again_at
+    done
+}
+
+# The trace as one letter a line: Answer, separator, Removed, New Guess.
+shape() {
+    sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
+        -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
+}
+expected=A
+for _ in $(seq "$batches"); do
+    expected="$expected$(printf 'RNN%.0s' $(seq 500))SA"
+done
+
+start_paused "paused reader"
+"$xwindow" ping 'Trivarro!' 1 || fail "paused reader: the window does not answer"
+"$xwindow" close 'Trivarro!'
+"$xwindow" gone 'Trivarro!' 1 || fail "paused reader: the window stays after its close"
+kill -0 "$pid" 2>/dev/null || fail "paused reader: ended before its trace was read"
+cat <&3 >"$work/out"
+exec 3<&-
+reap "$pid" 10
+[ "$status" = 0 ] || fail "paused reader: ended with status $status"
+[ "$(shape "$work/out")" = "$expected" ] ||
+    fail "paused reader: trace not whole and in order ($(wc -l <"$work/out") lines)"
+expect_quiet "paused reader"
+echo "ok: paused reader ($(wc -l <"$work/out") lines)"
+
+# Asked to end while the reader pauses: it ends within a second.
+start_paused "SIGTERM, paused reader"
+kill -s TERM "$pid"
+reap "$pid" 1
+[ "$status" != hung ] || fail "SIGTERM with a paused reader did not end the game"
+exec 3<&-
+expect_quiet "SIGTERM, paused reader"
+echo "ok: SIGTERM, paused reader (status $status)"
+
+# No display to be had: one line on standard error and status 1.
+for display in unset :97; do
+    if [ "$display" = unset ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+            "$game" >"$work/out" 2>"$work/err"
+    else
+        env -u WAYLAND_DISPLAY DISPLAY="$display" "$game" >"$work/out" 2>"$work/err"
+    fi
+    status=$?
+    [ "$status" = 1 ] || fail "no display ($display): ended with status $status"
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "no display ($display): $(cat "$work/err")"
+    [ ! -s "$work/out" ] || fail "no display ($display): traced $(cat "$work/out")"
+    echo "ok: no display ($display): $(cat "$work/err")"
+done
+
+finish 13

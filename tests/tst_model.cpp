@@ -6,9 +6,6 @@
 #include <QTest>
 
 #include <array>
-#include <csignal>
-#include <cstdio>
-#include <unistd.h>
 
 using Lines = std::vector<std::string>;
 
@@ -25,8 +22,6 @@ private slots:
     void winPercent_data();
     void winPercent();
     void scoreCountsAndResets();
-    void fileTraceWritesWholeLinesAtOnce();
-    void fileTraceDropsLinesNobodyCanRead();
 };
 
 void ModelTest::removalSkipsPickAndPrize_data() {
@@ -184,47 +179,6 @@ void ModelTest::scoreCountsAndResets() {
     QCOMPARE(stats.wins, 0u);
     QCOMPARE(stats.losses, 0u);
     QCOMPARE(stats.winPercent(), std::string("0%"));
-}
-
-// A reader on a pipe must see each line as soon as it is traced, with no
-// flush left to the end of the process.
-void ModelTest::fileTraceWritesWholeLinesAtOnce() {
-    int fds[2];
-    QVERIFY(pipe(fds) == 0);
-    std::FILE *out = fdopen(fds[1], "w");
-    QVERIFY(out);
-    FileTrace trace(out);
-    trace.line("Answer: 2");
-    trace.line("Removed: 3");
-    char buffer[64] = {};
-    const ssize_t n = read(fds[0], buffer, sizeof buffer);
-    QCOMPARE(QByteArray(buffer, int(n)), QByteArray("Answer: 2\nRemoved: 3\n"));
-    std::fclose(out);
-    close(fds[0]);
-}
-
-// Nobody left to read (a closed pipe) or no room (a full disk): the line is
-// dropped, the game is not stopped, and the next line is still tried.
-void ModelTest::fileTraceDropsLinesNobodyCanRead() {
-    std::signal(SIGPIPE, SIG_IGN); // as the program does
-    int fds[2];
-    QVERIFY(pipe(fds) == 0);
-    close(fds[0]);
-    std::FILE *gone = fdopen(fds[1], "w");
-    FileTrace toGone(gone);
-    toGone.line("Answer: 1");
-    toGone.line("Removed: 2");
-    QVERIFY(!std::ferror(gone));
-    std::fclose(gone);
-
-    if (std::FILE *full = std::fopen("/dev/full", "w")) {
-        FileTrace toFull(full);
-        toFull.line("Answer: 1");
-        toFull.line("Removed: 2");
-        std::fclose(full);
-    }
-    FileTrace toNothing(nullptr);
-    toNothing.line("Answer: 3");
 }
 
 QTEST_APPLESS_MAIN(ModelTest)

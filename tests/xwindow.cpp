@@ -1,12 +1,21 @@
 // Test helper: waits for a top-level window with the given title on the X
-// display; then with "close" asks it to close the way a window manager's
-// close button does (a WM_DELETE_WINDOW message), and with "icons" prints the
-// sizes of the icons it offers the desktop (_NET_WM_ICON), e.g. "16x16 32x32".
+// display; then
+//   close  asks it to close the way a window manager's close button does (a
+//          WM_DELETE_WINDOW message);
+//   icons  prints the sizes of the icons it offers the desktop (_NET_WM_ICON),
+//          e.g. "16x16 32x32";
+//   ping   asks whether it still answers, as a desktop does before offering to
+//          kill a program that hangs (_NET_WM_PING), and fails without an
+//          answer within SECONDS;
+//   click  presses and releases the mouse's left button at X,Y in the window;
+//   gone   waits (up to SECONDS) until no such window is shown any more.
 //
-//   xwindow wait|close|icons TITLE [SECONDS]
+//   xwindow wait|close|icons|ping|gone TITLE [SECONDS]
+//   xwindow click TITLE X Y
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -58,43 +67,104 @@ bool isViewable(Display *display, Window window) {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
+
+XEvent protocolMessage(Display *display, Window window, const char *protocol) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, protocol, False));
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = long(window);
+    return event;
+}
+
+// The window answers a ping by sending it back to the root window.
+bool answersPing(Display *display, Window window, double seconds) {
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, StructureNotifyMask); // where the answer is sent
+    XEvent ping = protocolMessage(display, window, "_NET_WM_PING");
+    XSendEvent(display, window, False, NoEventMask, &ping);
+    XFlush(display);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == ClientMessage && event.xclient.window == root &&
+                Atom(event.xclient.data.l[0]) == Atom(ping.xclient.data.l[0]))
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+void click(Display *display, Window window, int x, int y) {
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
+                          &child);
+    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
 } // namespace
 
 int main(int argc, char **argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (argc < 3 || (command != "wait" && command != "close" && command != "icons")) {
-        std::fprintf(stderr, "usage: xwindow wait|close|icons TITLE [SECONDS]\n");
+    const bool known = command == "wait" || command == "close" || command == "icons" ||
+                       command == "ping" || command == "gone" || command == "click";
+    if (argc < 3 || !known || (command == "click" && argc != 5)) {
+        std::fprintf(stderr, "usage: xwindow wait|close|icons|ping|gone TITLE [SECONDS]\n"
+                             "       xwindow click TITLE X Y\n");
         return 2;
     }
-    const double seconds = argc > 3 ? std::atof(argv[3]) : 20.0;
+    const double seconds = argc > 3 && command != "click" ? std::atof(argv[3]) : 20.0;
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "xwindow: no X display\n");
         return 2;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto shown = [&] {
+        const Window found = findByTitle(display, DefaultRootWindow(display), argv[2]);
+        return found && isViewable(display, found) ? found : 0;
+    };
+    if (command == "gone") {
+        while (shown()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                std::fprintf(stderr, "xwindow: %s is still shown\n", argv[2]);
+                return 1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return 0;
+    }
     Window window = 0;
-    while (!(window = findByTitle(display, DefaultRootWindow(display), argv[2])) ||
-           !isViewable(display, window)) {
+    while (!(window = shown())) {
         if (std::chrono::steady_clock::now() > deadline) {
             std::fprintf(stderr, "xwindow: no window titled %s\n", argv[2]);
             return 1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    int status = 0;
     if (command == "icons")
         printIconSizes(display, window);
     if (command == "close") {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
+        XEvent event = protocolMessage(display, window, "WM_DELETE_WINDOW");
         XSendEvent(display, window, False, NoEventMask, &event);
         XSync(display, False);
     }
+    if (command == "ping" && !answersPing(display, window, argc > 3 ? seconds : 1.0)) {
+        std::fprintf(stderr, "xwindow: %s does not answer\n", argv[2]);
+        status = 1;
+    }
+    if (command == "click")
+        click(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
     XCloseDisplay(display);
-    return 0;
+    return status;
 }

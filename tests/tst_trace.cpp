@@ -1,0 +1,173 @@
+// The trace writer against the readers people give it: one that keeps up, one
+// that pauses and resumes, one that has gone, and a full disk.
+#include "trace.h"
+
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+// A pipe as small as the system allows, so a paused reader fills it at once.
+struct Pipe {
+    Pipe() {
+        if (pipe(fds) == 0)
+            fcntl(fds[1], F_SETPIPE_SZ, 4096);
+    }
+    ~Pipe() {
+        closeWriteEnd();
+        if (fds[0] >= 0)
+            close(fds[0]);
+    }
+    void closeWriteEnd() {
+        if (fds[1] >= 0)
+            close(fds[1]);
+        fds[1] = -1;
+    }
+    // Everything in the pipe until its write end is closed.
+    std::string readAll() {
+        std::string text;
+        char buffer[8192];
+        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, std::size_t(n));
+        return text;
+    }
+    int fds[2] = {-1, -1};
+};
+
+std::string numbered(int i) {
+    return "New Guess: " + std::to_string(i);
+}
+} // namespace
+
+class TraceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { std::signal(SIGPIPE, SIG_IGN); } // as the game does
+    void holdsLinesWhileTheReaderPauses();
+    void dropsAndCountsLinesPastItsBound();
+    void dropsLinesNobodyCanTake_data();
+    void dropsLinesNobodyCanTake();
+    void stopsAtOnceWhileTheReaderPauses();
+};
+
+// A reader that stops reading must not stop the game: line() returns while
+// the pipe is full, and once the reader reads again it gets every line, in
+// order.
+void TraceTest::holdsLinesWhileTheReaderPauses() {
+    Pipe pipe;
+    QueuedTrace trace(pipe.fds[1]);
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) { // about 300 KiB, far more than the pipe holds
+        trace.line(numbered(i));
+        expected += numbered(i) + '\n';
+    }
+    QVERIFY(!trace.waitWritten(50ms)); // still waiting for the reader
+
+    std::string received;
+    while (received.size() < expected.size()) {
+        char buffer[8192];
+        const ssize_t n = read(pipe.fds[0], buffer, sizeof buffer);
+        QVERIFY(n > 0);
+        received.append(buffer, std::size_t(n));
+    }
+    QVERIFY(trace.waitWritten(10s));
+    QVERIFY(received == expected);
+    QCOMPARE(trace.dropped(), 0u);
+}
+
+// Past its bound the queue drops new lines and counts them; every line is
+// either delivered, in order, or counted, and once the reader catches up new
+// lines are taken again.
+void TraceTest::dropsAndCountsLinesPastItsBound() {
+    Pipe pipe;
+    QueuedTrace trace(pipe.fds[1], 1000);
+    constexpr int kLines = 2000; // about 30 KiB against 4 KiB of pipe and 1000 bytes of queue
+    for (int i = 0; i < kLines; ++i)
+        trace.line(numbered(i));
+    const auto dropped = trace.dropped();
+    QVERIFY(dropped > 0);
+
+    std::string received;
+    std::thread reader([&] { received = pipe.readAll(); });
+    QVERIFY(trace.waitWritten(10s));
+    trace.line("Answer: 2");
+    QVERIFY(trace.waitWritten(10s));
+    pipe.closeWriteEnd();
+    reader.join();
+
+    int count = 0, last = -1;
+    std::size_t at = 0;
+    for (std::size_t end; (end = received.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = received.substr(at, end - at);
+        if (line == "Answer: 2") {
+            QCOMPARE(end + 1, received.size()); // the last line, after the catch-up
+            break;
+        }
+        QVERIFY2(line.rfind("New Guess: ", 0) == 0, line.c_str());
+        const int number = std::stoi(line.substr(11));
+        QVERIFY(number > last);
+        last = number;
+        ++count;
+    }
+    QCOMPARE(std::uint64_t(count) + dropped, std::uint64_t(kLines));
+    QCOMPARE(trace.dropped(), dropped);
+}
+
+void TraceTest::dropsLinesNobodyCanTake_data() {
+    QTest::addColumn<QString>("output");
+    QTest::newRow("reader gone") << "gone";
+    QTest::newRow("disk full") << "/dev/full";
+    QTest::newRow("descriptor closed") << "closed";
+}
+
+// A reader that has gone, a full disk or a closed descriptor: the lines are
+// dropped quietly, nothing waits for them, and none counts as overflow.
+void TraceTest::dropsLinesNobodyCanTake() {
+    QFETCH(QString, output);
+    Pipe pipe;
+    int fd = pipe.fds[1];
+    if (output == "gone") {
+        close(pipe.fds[0]);
+        pipe.fds[0] = -1;
+    } else if (output == "closed") {
+        fd = 1000; // a number nothing has open
+        QVERIFY(fcntl(fd, F_GETFD) == -1);
+    } else {
+        fd = open(qPrintable(output), O_WRONLY);
+        QVERIFY(fd >= 0);
+    }
+    {
+        QueuedTrace trace(fd);
+        for (int i = 0; i < 1000; ++i)
+            trace.line(numbered(i));
+        QVERIFY(trace.waitWritten(10s));
+        QCOMPARE(trace.dropped(), 0u);
+    }
+    if (output.startsWith('/'))
+        close(fd);
+}
+
+// Ending the writer with lines still waiting for a paused reader does not
+// wait for that reader.
+void TraceTest::stopsAtOnceWhileTheReaderPauses() {
+    Pipe pipe;
+    auto trace = std::make_unique<QueuedTrace>(pipe.fds[1]);
+    for (int i = 0; i < 20000; ++i)
+        trace->line(numbered(i));
+    QVERIFY(!trace->waitWritten(10ms));
+    trace.reset(); // returns although the reader never read
+    pipe.closeWriteEnd();
+    QVERIFY(!pipe.readAll().empty());
+}
+
+QTEST_APPLESS_MAIN(TraceTest)
+#include "tst_trace.moc"
