@@ -1,6 +1,12 @@
 # Sourced by the project's scripts: installs the Debian packages they need
-# when any is missing (apt-get, as root or through sudo).
+# when any is missing (apt-get, as root or through sudo). With
+# --no-recommends first, without the packages they recommend.
 ensure_packages() {
+    recommends=
+    if [ "${1:-}" = --no-recommends ]; then
+        recommends=--no-install-recommends
+        shift
+    fi
     missing=
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -18,7 +24,7 @@ ensure_packages() {
     fi
     # shellcheck disable=SC2086
     $as_root apt-get update -q &&
-        $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+        $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $recommends $missing
 }
 
 # What building and running the game needs.

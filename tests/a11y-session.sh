@@ -3,6 +3,12 @@
 # D-Bus session with the accessibility bus up, a virtual X display, and Qt
 # told to keep its accessibility bridge on.
 #   a11y-session.sh COMMAND [ARG ...]
+for tool in dbus-run-session xvfb-run /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || {
+        echo "SKIP   : $tool is not installed"
+        exit 0
+    }
+done
 exec dbus-run-session -- sh -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
