@@ -5,10 +5,15 @@
 #include "textunits.h"
 #include "trace.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -28,6 +33,26 @@ constexpr QMargins kEndButtonPadding(0, 14, 0, 0);
 enum Row { HeaderRow, ScoreRow, ResetRow, InfoRow, DoorRow, PromptRow, BatchRow, EndRow };
 
 const QString kSelectDoor = QStringLiteral("Select a door:");
+const QString kWon = QStringLiteral("YOU WON A CAR!");
+const QString kLost = QStringLiteral("YOU LOSE!");
+
+QString pickedText(int pick, int removed) {
+    return QStringLiteral("Door #%1 selected. #%2 removed").arg(pick).arg(removed);
+}
+
+QString promptText(int target) {
+    return QStringLiteral("Would you like to switch to door #%1?").arg(target);
+}
+
+// Every text `info` can show, so that it can be as wide as the widest.
+QStringList infoTexts() {
+    QStringList texts{kSelectDoor, kWon, kLost};
+    for (int pick = 1; pick <= kDoorCount; ++pick)
+        for (int removed = 1; removed <= kDoorCount; ++removed)
+            if (removed != pick)
+                texts.append(pickedText(pick, removed));
+    return texts;
+}
 } // namespace
 
 GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
@@ -36,6 +61,14 @@ GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
     setWindowTitle(QStringLiteral("Trivarro!"));
     resize(kWidth, kHeight);
     buildLayout();
+    // Every widget tells the window when its font or style changes, and the
+    // window when its screen does; the sizes follow at the next turn of the
+    // event loop, once for the lot.
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+    watchScreen(screen());
+    fitToFont();
     refresh();
     traceAnswer();
 }
@@ -66,19 +99,16 @@ void GameWindow::buildLayout() {
     grid->setSpacing(0);
     grid->setRowStretch(EndRow + 1, 1);
     grid->setColumnStretch(kDoorCount, 1);
-    // The window is never smaller than its first size, which holds every
-    // state, so the layout need not change its size limits (and tell the
-    // window system) each time the prompt or the end buttons come and go.
+    // The window's size holds every state (fitToFont), so the layout need not
+    // change its size limits (and tell the window system) each time the
+    // prompt or the end buttons come and go.
     grid->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(kWidth, kHeight);
 
     info = makeLabel(infoText, "info");
-    info->setMinimumWidth(charsWide(info, kInfoChars));
     place(info, InfoRow, 0, 3, kInfoPadding);
     for (int door = 1; door <= kDoorCount; ++door) {
         QPushButton *button =
             makeButton(QString::number(door), qPrintable(QStringLiteral("door%1").arg(door)));
-        button->setFixedSize(buttonSize(button, kDoorChars, kDoorLines));
         button->setAccessibleName(QStringLiteral("Door %1").arg(door));
         button->setAccessibleDescription(QStringLiteral("Pick door %1").arg(door));
         connect(button, &QPushButton::clicked, this, [this, door] {
@@ -100,13 +130,11 @@ void GameWindow::buildLayout() {
     place(winPCount, ScoreRow, 2);
 
     statsResetBtn = makeButton(QStringLiteral("Reset Stats"), "statsResetBtn");
-    statsResetBtn->setFixedSize(statsResetBtn->sizeHint().grownBy(kResetInnerPadding));
     connect(statsResetBtn, &QPushButton::clicked, this, &GameWindow::resetStats);
     place(statsResetBtn, ResetRow, 0, 3);
 
     autoLbl = makeLabel(QStringLiteral("Auto play 500 games:"), "autoLbl");
     autoLbl->setWordWrap(true);
-    autoLbl->setFixedSize(wrappedSize(autoLbl, kWrapLength));
     place(autoLbl, BatchRow, 0);
     autoYBtn = makeButton(QStringLiteral("Switch"), "autoYBtn");
     autoNBtn = makeButton(QStringLiteral("No Switch"), "autoNBtn");
@@ -125,8 +153,6 @@ void GameWindow::buildLayout() {
     switchLabel->setWordWrap(true);
     switchYes = makeButton(QStringLiteral("yes"), "switchYes");
     switchNo = makeButton(QStringLiteral("no"), "switchNo");
-    switchYes->setFixedSize(buttonSize(switchYes, kSmallButtonChars));
-    switchNo->setFixedSize(buttonSize(switchNo, kSmallButtonChars));
     connect(switchYes, &QPushButton::clicked, this, [this] {
         if (currentPhase == Phase::Deciding)
             switchY(promptPick);
@@ -141,8 +167,6 @@ void GameWindow::buildLayout() {
 
     playAgainBtn = makeButton(QStringLiteral("Play Again"), "playAgainBtn");
     exitBtn = makeButton(QStringLiteral("Exit"), "exitBtn");
-    playAgainBtn->setFixedSize(buttonSize(playAgainBtn, kSmallButtonChars));
-    exitBtn->setFixedSize(buttonSize(exitBtn, kSmallButtonChars));
     connect(playAgainBtn, &QPushButton::clicked, this, [this] {
         if (currentPhase == Phase::Finished)
             reset();
@@ -184,7 +208,7 @@ void GameWindow::switchDecision(int guessedDoorNum) {
     game.setLoser(guessedDoorNum);
     promptPick = guessedDoorNum;
     promptTarget = game.switchTarget(guessedDoorNum);
-    infoText = QStringLiteral("Door #%1 selected. #%2 removed").arg(guessedDoorNum).arg(game.loser);
+    infoText = pickedText(guessedDoorNum, game.loser);
     refresh();
 }
 
@@ -199,10 +223,10 @@ void GameWindow::switchN(int doorNum) {
 
 void GameWindow::guess(int doorNum) {
     if (game.guess(doorNum)) {
-        infoText = QStringLiteral("YOU WON A CAR!");
+        infoText = kWon;
         stats.won();
     } else {
-        infoText = QStringLiteral("YOU LOSE!");
+        infoText = kLost;
         stats.lost();
     }
     currentPhase = Phase::Finished; // prompt gone, Play Again and Exit shown
@@ -232,16 +256,11 @@ void GameWindow::refresh() {
     // move on to them.
     const bool deciding = currentPhase == Phase::Deciding;
     const bool finished = currentPhase == Phase::Finished;
-    if (deciding) {
-        switchLabel->setText(
-            QStringLiteral("Would you like to switch to door #%1?").arg(promptTarget));
-        switchLabel->setFixedSize(wrappedSize(switchLabel, kWrapLength));
-    }
-    switchLabel->setVisible(deciding);
-    switchYes->setVisible(deciding);
-    switchNo->setVisible(deciding);
-    playAgainBtn->setVisible(finished);
-    exitBtn->setVisible(finished);
+    if (deciding)
+        switchLabel->setText(promptText(promptTarget));
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{switchLabel, switchYes, switchNo, playAgainBtn, exitBtn})
+        widget->setVisible(shownIn(widget, currentPhase));
     change_all_doors(currentPhase == Phase::Picking);
     change_automation(currentPhase == Phase::Picking);
     info->setText(infoText);
@@ -269,4 +288,135 @@ void GameWindow::updateStats() {
     winCount->setText(QString::number(stats.wins));
     lossesCount->setText(QString::number(stats.losses));
     winPCount->setText(QString::fromStdString(stats.winPercent()));
+}
+
+bool GameWindow::shownIn(const QWidget *widget, Phase phase) const {
+    if (widget == switchLabel || widget == switchYes || widget == switchNo)
+        return phase == Phase::Deciding;
+    if (widget == playAgainBtn || widget == exitBtn)
+        return phase == Phase::Finished;
+    return true;
+}
+
+bool GameWindow::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+        if (watched == this)
+            watchScreen(screen());
+        [[fallthrough]];
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+        scheduleFit();
+        break;
+    case QEvent::Show:
+        if (watched == this) // the window system's frame is known from here on
+            scheduleFit();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GameWindow::watchScreen(QScreen *newScreen) {
+    if (newScreen == watchedScreen)
+        return;
+    if (watchedScreen)
+        disconnect(watchedScreen, nullptr, this, nullptr);
+    watchedScreen = newScreen;
+    if (!newScreen)
+        return;
+    connect(newScreen, &QScreen::availableGeometryChanged, this, &GameWindow::scheduleFit);
+    connect(newScreen, &QScreen::logicalDotsPerInchChanged, this, &GameWindow::scheduleFit);
+    connect(newScreen, &QObject::destroyed, this, [this] { watchedScreen = nullptr; });
+}
+
+void GameWindow::scheduleFit() {
+    if (fitPending)
+        return;
+    fitPending = true;
+    QMetaObject::invokeMethod(this, &GameWindow::fitToFont, Qt::QueuedConnection);
+}
+
+void GameWindow::fitToFont() {
+    fitPending = false;
+    ensurePolished(); // a style sheet's fonts arrive with the polish
+
+    // `info` and the prompt are as large as the largest text they can show,
+    // so that no state moves or resizes anything around them.
+    int infoWidth = charsWide(info, kInfoChars);
+    for (const QString &text : infoTexts())
+        infoWidth = std::max(infoWidth, labelSize(info, text).width());
+    info->setFixedSize(infoWidth, labelSize(info, kSelectDoor).height());
+    QSize prompt;
+    for (int target = 1; target <= kDoorCount; ++target)
+        prompt = prompt.expandedTo(labelSize(switchLabel, promptText(target), kWrapLength));
+    switchLabel->setFixedSize(prompt);
+    autoLbl->setFixedSize(labelSize(autoLbl, autoLbl->text(), kWrapLength));
+
+    const QSize door = buttonSize(doorButtons[0], kDoorChars, kDoorLines);
+    for (QPushButton *button : doorButtons)
+        button->setFixedSize(door);
+    statsResetBtn->setFixedSize(buttonSize(statsResetBtn, 0).grownBy(kResetInnerPadding));
+    for (QPushButton *button : {switchYes, switchNo, playAgainBtn, exitBtn})
+        button->setFixedSize(buttonSize(button, kSmallButtonChars));
+
+    // The window holds every state at once; it is never smaller than its
+    // first size, and never larger than the screen has room for: there the
+    // doors give up height first, down to what their label needs.
+    auto largestState = [this] {
+        QSize size(kWidth, kHeight);
+        for (Phase phase : {Phase::Picking, Phase::Deciding, Phase::Finished})
+            size = size.expandedTo(sizeFor(phase));
+        return size;
+    };
+    QSize size = largestState();
+    const QSize room = roomOnScreen();
+    if (size.height() > room.height()) {
+        const int doorHeight = std::max(doorButtons[0]->sizeHint().height(),
+                                        door.height() - (size.height() - room.height()));
+        for (QPushButton *button : doorButtons)
+            button->setFixedHeight(doorHeight);
+        size = largestState();
+    }
+    setMinimumSize(size);
+    resize(size);
+}
+
+QSize GameWindow::roomOnScreen() const {
+    const QScreen *where = screen();
+    if (!where)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return where->availableGeometry().size().shrunkBy(frame);
+}
+
+// What the grid needs to show the widgets of a state: each column as wide as
+// its widest cell, each row as high as its highest, and the columns together
+// at least as wide as a cell that spans them.
+QSize GameWindow::sizeFor(Phase phase) const {
+    int columns[kDoorCount] = {};
+    int rows[EndRow + 1] = {};
+    int spanning = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        // Every item comes from place().
+        const auto *item = static_cast<const PaddedWidgetItem *>(grid->itemAt(i));
+        const QWidget *widget = item->widget();
+        if (!shownIn(widget, phase))
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        const QSize cell = widget->sizeHint()
+                               .expandedTo(widget->minimumSize())
+                               .boundedTo(widget->maximumSize())
+                               .grownBy(item->padding());
+        rows[row] = std::max(rows[row], cell.height());
+        if (columnSpan == 1)
+            columns[column] = std::max(columns[column], cell.width());
+        else
+            spanning = std::max(spanning, cell.width());
+    }
+    const int width = std::accumulate(std::begin(columns), std::end(columns), 0);
+    return QSize(std::max(width, spanning), std::accumulate(std::begin(rows), std::end(rows), 0));
 }

@@ -14,6 +14,7 @@ class TraceSink;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScreen;
 
 // The game's only window. It owns the score and the game in progress, shows
 // them, and turns button presses into moves of the game.
@@ -22,6 +23,11 @@ class QPushButton;
 // refresh(), which brings the widgets in line with that state. During a batch
 // refresh() holds back until the last game, so the 500 games change the
 // widgets, the layout and what a screen reader hears only once.
+//
+// Sizes are another matter: they follow the fonts the widgets draw with, not
+// the game. fitToFont() sets every size, of shown and hidden widgets alike,
+// and the window's own; it runs at start and again whenever a font, the style
+// or the screen changes.
 class GameWindow : public QWidget {
     Q_OBJECT
 
@@ -47,8 +53,12 @@ public:
     void autoPlay(std::string_view decision);
 
     static constexpr int kBatchGames = 500;
+    // The window's size wherever that holds every state.
     static constexpr int kWidth = 335;
     static constexpr int kHeight = 450;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();
@@ -57,6 +67,12 @@ private:
     void place(QWidget *widget, int row, int column, int columnSpan = 1, QMargins padding = {});
 
     void refresh();
+    void fitToFont();
+    void scheduleFit();
+    void watchScreen(QScreen *screen);
+    QSize sizeFor(Phase phase) const;
+    QSize roomOnScreen() const;
+    bool shownIn(const QWidget *widget, Phase phase) const;
     void change_all_doors(bool enabled);
     void change_automation(bool enabled);
     void updateStats();
@@ -72,6 +88,8 @@ private:
     int promptPick = 0;   // the first pick that the switch prompt answers
     int promptTarget = 0; // the door it offers
     bool batchRunning = false;
+    bool fitPending = false;
+    QScreen *watchedScreen = nullptr;
 
     QGridLayout *grid = nullptr;
     QLabel *info = nullptr;

@@ -3,12 +3,12 @@
 #include <QWidget>
 
 PaddedWidgetItem::PaddedWidgetItem(QWidget *widget, QMargins padding)
-    : QLayoutItem(Qt::AlignCenter), inner(widget), padding(padding) {
+    : QLayoutItem(Qt::AlignCenter), inner(widget), pad(padding) {
     inner.setAlignment(Qt::AlignCenter);
 }
 
 QSize PaddedWidgetItem::padded(QSize size) const {
-    const QSize grown = size.grownBy(padding);
+    const QSize grown = size.grownBy(pad);
     return grown.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
@@ -29,20 +29,24 @@ Qt::Orientations PaddedWidgetItem::expandingDirections() const {
 }
 
 bool PaddedWidgetItem::hasHeightForWidth() const {
-    return inner.hasHeightForWidth();
+    // A widget of fixed height (a wrapped label sized from its text) leaves
+    // height-for-width nothing to decide, and the grid's height-for-width
+    // pass would give its row more room than it takes.
+    const QWidget *widget = inner.widget();
+    return inner.hasHeightForWidth() && widget->minimumHeight() != widget->maximumHeight();
 }
 
 int PaddedWidgetItem::heightForWidth(int width) const {
-    const int horizontal = padding.left() + padding.right();
-    return inner.heightForWidth(width - horizontal) + padding.top() + padding.bottom();
+    const int horizontal = pad.left() + pad.right();
+    return inner.heightForWidth(width - horizontal) + pad.top() + pad.bottom();
 }
 
 void PaddedWidgetItem::setGeometry(const QRect &rect) {
-    inner.setGeometry(rect.marginsRemoved(padding));
+    inner.setGeometry(rect.marginsRemoved(pad));
 }
 
 QRect PaddedWidgetItem::geometry() const {
-    return inner.geometry().marginsAdded(padding);
+    return inner.geometry().marginsAdded(pad);
 }
 
 bool PaddedWidgetItem::isEmpty() const {

@@ -22,9 +22,11 @@ public:
     QWidget *widget() const override;
     void invalidate() override;
 
+    QMargins padding() const { return pad; }
+
 private:
     QSize padded(QSize size) const;
 
     QWidgetItem inner;
-    QMargins padding;
+    QMargins pad;
 };

@@ -23,10 +23,12 @@ QSize buttonSize(const QPushButton *button, int chars, int lines) {
                  lines > 0 ? qMax(styled.height(), natural.height()) : natural.height());
 }
 
-QSize wrappedSize(const QLabel *label, int wrapLength) {
-    const QRect bounds(0, 0, wrapLength, QWIDGETSIZE_MAX);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const QSize text = label->fontMetrics().boundingRect(bounds, flags, label->text()).size();
-    const QMargins margins = label->contentsMargins();
-    return text.grownBy(margins);
+QSize labelSize(const QLabel *label, const QString &text, int wrapLength) {
+    const QFontMetrics metrics = label->fontMetrics();
+    const QSize size = wrapLength > 0 ? metrics
+                                            .boundingRect(QRect(0, 0, wrapLength, QWIDGETSIZE_MAX),
+                                                          Qt::AlignCenter | Qt::TextWordWrap, text)
+                                            .size()
+                                      : metrics.size(0, text);
+    return size.grownBy(label->contentsMargins());
 }

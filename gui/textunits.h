@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QString;
 class QWidget;
 
 // The layout gives sizes in units of the widget's own font: a "char" is the
@@ -19,6 +20,7 @@ int charsWide(const QWidget *widget, int chars);
 // keeps the button's natural height.
 QSize buttonSize(const QPushButton *button, int chars, int lines = 0);
 
-// The size of a label's text broken into lines no wider than wrapLength
-// pixels: as wide as its widest line, as tall as all its lines.
-QSize wrappedSize(const QLabel *label, int wrapLength);
+// The size `label` needs to show `text` in its font. With a wrap length
+// (pixels) the text is broken into lines no wider than that, where its words
+// allow: the size is then as wide as the widest line and as tall as all.
+QSize labelSize(const QLabel *label, const QString &text, int wrapLength = 0);

@@ -2,9 +2,16 @@
 // what the window shows and what the trace says.
 #include "windowfixture.h"
 
+#include "textunits.h"
+
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWindow>
+
+#include <cmath>
 
 using Phase = GameWindow::Phase;
 using Lines = std::vector<std::string>;
@@ -23,6 +30,103 @@ void reach(Table &t, Phase phase) {
     if (phase == Phase::Finished)
         t.click("switchNo");
 }
+
+// Room for the window on its screen, as the window system will frame it.
+QSize roomOnScreen(const QWidget &window) {
+    const QMargins frame = window.windowHandle()->frameMargins();
+    return window.screen()->availableGeometry().size().shrunkBy(frame);
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b) {
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Why the window as it stands is not fit to be seen, or an empty string:
+// a widget shown outside the window or over another, a text cut off or
+// hard to read, or doors of another size than 10 chars by 13 lines (which
+// only the screen's height may cut down).
+QString layoutFault(const Table &t) {
+    const QRect inside = t.window.rect();
+    if (inside.width() < GameWindow::kWidth || inside.height() < GameWindow::kHeight)
+        return QStringLiteral("window smaller than its first size");
+    const QSize room = roomOnScreen(t.window);
+    if (inside.width() > room.width() || inside.height() > room.height())
+        return QStringLiteral("window larger than the screen's room");
+    QList<QWidget *> shown;
+    for (QWidget *w : t.window.findChildren<QWidget *>())
+        if (w->isVisible())
+            shown.append(w);
+    if (shown.size() < 14)
+        return QStringLiteral("only %1 widgets shown").arg(shown.size());
+    for (QWidget *w : shown) {
+        const QString name = w->objectName();
+        if (!inside.contains(w->geometry()))
+            return name + QStringLiteral(" lies outside the window");
+        // A label's text is measured as drawn; its size hint is a guess that
+        // QLabel keeps from the sizes it had before.
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label && (w->width() < w->sizeHint().width() || w->height() < w->sizeHint().height()))
+            return name + QStringLiteral(" is smaller than its text needs");
+        if (label) {
+            const QRect room = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+            if (!room.contains(needed))
+                return name + QStringLiteral(" cuts off ") + label->text();
+        }
+        for (QWidget *other : shown)
+            if (other != w && other->geometry().intersects(w->geometry()))
+                return name + QStringLiteral(" overlaps ") + other->objectName();
+        const bool button = qobject_cast<QPushButton *>(w);
+        const QPalette &palette = w->palette();
+        if (w->isEnabled() &&
+            contrast(palette.color(button ? QPalette::ButtonText : QPalette::WindowText),
+                     palette.color(button ? QPalette::Button : QPalette::Window)) < 4.5)
+            return name + QStringLiteral(" is hard to read");
+    }
+    for (const char *name : {"door1", "door2", "door3"}) {
+        const QPushButton *door = t.button(name);
+        const QSize wanted = buttonSize(door, 10, 13);
+        const bool atScreenHeight = inside.height() == room.height();
+        if (door->width() != wanted.width() ||
+            (door->height() != wanted.height() && !atScreenHeight) ||
+            door->height() > wanted.height())
+            return QStringLiteral("%1 is %2x%3, not %4x%5 (10 chars by 13 lines)")
+                .arg(name)
+                .arg(door->width())
+                .arg(door->height())
+                .arg(wanted.width())
+                .arg(wanted.height());
+    }
+    return QString();
+}
+
+// Lets the window catch up with what changed: posted events, and the window
+// system's answers to them.
+void settle() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QPalette darkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    return dark;
+}
 } // namespace
 
 class WindowTest : public QObject {
@@ -36,10 +140,25 @@ private slots:
     void resetStatsKeepsTheState();
     void everyTextIsWholeInEveryState_data();
     void everyTextIsWholeInEveryState();
+    void fitsTheDesktopsFont_data();
+    void fitsTheDesktopsFont();
+    void initTestCase();
+    void cleanup();
     void closingDuringThePromptClosesTheWindow();
     void playsAWholeGameByKeyboard();
     void everyControlSaysWhatItIs();
+
+private:
+    QString platformStyle;
+    QFont platformFont;
+    QPalette platformPalette;
 };
+
+void WindowTest::initTestCase() {
+    platformStyle = QApplication::style()->name();
+    platformFont = QApplication::font();
+    platformPalette = QApplication::palette();
+}
 
 void WindowTest::startsPickingWithAFreshScore() {
     Table t({3});
@@ -156,28 +275,8 @@ void WindowTest::everyTextIsWholeInEveryState() {
     reach(t, phase);
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
     QCoreApplication::processEvents();
-
-    const QRect inside = t.window.rect();
-    QList<QWidget *> shown;
-    for (QWidget *w : t.window.findChildren<QWidget *>())
-        if (w->isVisible())
-            shown.append(w);
-    QVERIFY(shown.size() >= 14);
-    for (QWidget *w : shown) {
-        const QString name = w->objectName();
-        QVERIFY2(inside.contains(w->geometry()), qPrintable(name));
-        QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
-                 qPrintable(name));
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            const QRect room = label->contentsRect();
-            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
-            QVERIFY2(room.contains(needed), qPrintable(name + ": " + label->text()));
-        }
-        for (QWidget *other : shown)
-            QVERIFY2(other == w || !other->geometry().intersects(w->geometry()),
-                     qPrintable(name + " overlaps " + other->objectName()));
-    }
+    const QString fault = layoutFault(t);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     // The window's size is in device-independent pixels: on a screen scaled
     // by two it covers twice as many device pixels each way.
@@ -187,6 +286,84 @@ void WindowTest::everyTextIsWholeInEveryState() {
     if (!expected.isEmpty())
         QCOMPARE(QStringLiteral("%1x%2").arg(qRound(335 * scale)).arg(qRound(450 * scale)),
                  QString::fromLatin1(expected));
+}
+
+void WindowTest::fitsTheDesktopsFont_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("style"); // empty: the platform's own
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("how");
+
+    const QStringList hows{"application font, before", "application font, while shown",
+                           "style sheet, before", "style sheet, while shown"};
+    for (const QString &how : hows)
+        for (int points : {6, 8, 11, 14, 18, 24})
+            QTest::addRow("%d pt, %s", points, qPrintable(how))
+                << points << QString() << false << how;
+    for (const char *style : {"Fusion", "Windows"})
+        for (int points : {9, 14, 24})
+            for (bool dark : {false, true})
+                QTest::addRow("%s, %d pt%s", style, points, dark ? ", dark" : "")
+                    << points << QString::fromLatin1(style) << dark << hows[1];
+}
+
+// The fonts, style and palette a desktop hands the game, before the window
+// is built or while it is shown: every state fits, whole and readable, in one
+// window size, and the doors stay 10 chars by 13 lines.
+void WindowTest::fitsTheDesktopsFont() {
+    QFETCH(int, points);
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QFETCH(QString, how);
+
+    auto applyFont = [&] {
+        if (how.startsWith("style sheet")) {
+            qApp->setStyleSheet(QStringLiteral("* { font-size: %1pt; }").arg(points));
+        } else {
+            QFont font = QApplication::font();
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+    };
+    if (!style.isEmpty())
+        QApplication::setStyle(QStyleFactory::create(style));
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    const bool before = how.endsWith("before");
+    if (before)
+        applyFont();
+    Table t({2, 1, 2});
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    if (!before)
+        applyFont();
+    settle();
+    QCOMPARE(t.button("door1")->fontInfo().pointSize(), points);
+
+    const QSize size = t.window.size();
+    auto check = [&](const char *state) {
+        settle();
+        const QString fault = layoutFault(t);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(state) + ": " + fault));
+        QVERIFY2(t.window.size() == size, state);
+    };
+    check("picking");
+    t.clickDoor(1);
+    check("deciding");
+    t.click("switchYes");
+    check("finished");
+    t.click("playAgainBtn");
+    t.click("autoYBtn");
+    check("after a batch");
+    if (points <= 9 && style.isEmpty())
+        QCOMPARE(size, QSize(GameWindow::kWidth, GameWindow::kHeight));
+}
+
+void WindowTest::cleanup() {
+    if (QApplication::style()->name() != platformStyle)
+        QApplication::setStyle(platformStyle);
+    qApp->setStyleSheet(QString());
+    QApplication::setFont(platformFont);
+    QApplication::setPalette(platformPalette);
 }
 
 void WindowTest::closingDuringThePromptClosesTheWindow() {
@@ -200,8 +377,10 @@ void WindowTest::closingDuringThePromptClosesTheWindow() {
 // the one with focus, and each new state hands focus to its first button.
 void WindowTest::playsAWholeGameByKeyboard() {
     Table t({2});
-    QApplication::setActiveWindow(&t.window);
-    QVERIFY(QTest::qWaitForWindowActive(&t.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    t.window.activateWindow();
+    if (!QTest::qWaitFor([&] { return t.window.isActiveWindow(); }))
+        QSKIP("This display gives the window no keyboard (a compositor with no seat)");
     auto focused = [] {
         QWidget *widget = QApplication::focusWidget();
         return widget ? widget->objectName() : QString();

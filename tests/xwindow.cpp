@@ -111,6 +111,47 @@ void click(Display *display, Window window, int x, int y) {
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
 }
+// Carries out `command` on the display; returns the exit status.
+int act(Display *display, const std::string &command, const char *title, double seconds,
+        char **argv) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto shown = [&]() -> Window {
+        const Window found = findByTitle(display, DefaultRootWindow(display), title);
+        return found && isViewable(display, found) ? found : 0;
+    };
+    if (command == "gone") {
+        while (shown()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                std::fprintf(stderr, "xwindow: %s is still shown\n", title);
+                return 1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return 0;
+    }
+    Window window = 0;
+    while (!(window = shown())) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "xwindow: no window titled %s\n", title);
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (command == "icons")
+        printIconSizes(display, window);
+    if (command == "close") {
+        XEvent event = protocolMessage(display, window, "WM_DELETE_WINDOW");
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XSync(display, False);
+    }
+    if (command == "ping" && !answersPing(display, window, seconds)) {
+        std::fprintf(stderr, "xwindow: %s does not answer\n", title);
+        return 1;
+    }
+    if (command == "click")
+        click(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -122,49 +163,17 @@ int main(int argc, char **argv) {
                              "       xwindow click TITLE X Y\n");
         return 2;
     }
-    const double seconds = argc > 3 && command != "click" ? std::atof(argv[3]) : 20.0;
+    // A ping waits a second unless told otherwise; everything else waits for
+    // the window up to 20 seconds.
+    const double seconds = argc > 3 && command != "click" ? std::atof(argv[3])
+                           : command == "ping"            ? 1.0
+                                                          : 20.0;
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "xwindow: no X display\n");
         return 2;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    auto shown = [&] {
-        const Window found = findByTitle(display, DefaultRootWindow(display), argv[2]);
-        return found && isViewable(display, found) ? found : 0;
-    };
-    if (command == "gone") {
-        while (shown()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                std::fprintf(stderr, "xwindow: %s is still shown\n", argv[2]);
-                return 1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return 0;
-    }
-    Window window = 0;
-    while (!(window = shown())) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr, "xwindow: no window titled %s\n", argv[2]);
-            return 1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    int status = 0;
-    if (command == "icons")
-        printIconSizes(display, window);
-    if (command == "close") {
-        XEvent event = protocolMessage(display, window, "WM_DELETE_WINDOW");
-        XSendEvent(display, window, False, NoEventMask, &event);
-        XSync(display, False);
-    }
-    if (command == "ping" && !answersPing(display, window, argc > 3 ? seconds : 1.0)) {
-        std::fprintf(stderr, "xwindow: %s does not answer\n", argv[2]);
-        status = 1;
-    }
-    if (command == "click")
-        click(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    const int status = act(display, command, argv[2], seconds, argv);
     XCloseDisplay(display);
     return status;
 }
