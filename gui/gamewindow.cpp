@@ -1,5 +1,6 @@
 #include "gamewindow.h"
 
+#include "announcer.h"
 #include "doors.h"
 #include "paddeditem.h"
 #include "textunits.h"
@@ -175,6 +176,8 @@ void GameWindow::buildLayout() {
     place(playAgainBtn, EndRow, 1, 1, kEndButtonPadding);
     place(exitBtn, EndRow, 2, 1, kEndButtonPadding);
 
+    announcer = new Announcer(this);
+
     // What a screen reader says of each control, beside its visible text.
     const std::pair<QWidget *, const char *> descriptions[] = {
         {winCount, "Wins"},
@@ -209,6 +212,7 @@ void GameWindow::switchDecision(int guessedDoorNum) {
     promptPick = guessedDoorNum;
     promptTarget = game.switchTarget(guessedDoorNum);
     infoText = pickedText(guessedDoorNum, game.loser);
+    pendingNews = News::Move;
     refresh();
 }
 
@@ -230,6 +234,7 @@ void GameWindow::guess(int doorNum) {
         stats.lost();
     }
     currentPhase = Phase::Finished; // prompt gone, Play Again and Exit shown
+    pendingNews = News::Move;
     refresh();
 }
 
@@ -239,11 +244,14 @@ void GameWindow::reset() {
     traceAnswer();
     infoText = kSelectDoor;
     currentPhase = Phase::Picking;
+    pendingNews = News::Move;
     refresh();
 }
 
 void GameWindow::resetStats() {
     stats.reset();
+    if (pendingNews == News::Nothing)
+        pendingNews = News::Score;
     refresh();
 }
 
@@ -272,6 +280,30 @@ void GameWindow::refresh() {
         QWidget *const first = deciding ? switchYes : finished ? playAgainBtn : doorButtons[0];
         first->setFocus(Qt::OtherFocusReason);
     }
+
+    // Last, so that a screen reader says it after the newly focused button.
+    if (pendingNews != News::Nothing) {
+        announcer->announce(news());
+        pendingNews = News::Nothing;
+    }
+}
+
+QString GameWindow::news() const {
+    const QString score = QStringLiteral("Wins %1, Losses %2, Win % %3")
+                              .arg(stats.wins)
+                              .arg(stats.losses)
+                              .arg(QString::fromStdString(stats.winPercent()));
+    if (pendingNews == News::Score)
+        return score;
+    switch (currentPhase) {
+    case Phase::Picking:
+        return infoText;
+    case Phase::Deciding:
+        return infoText + QStringLiteral(". ") + promptText(promptTarget);
+    case Phase::Finished:
+        break;
+    }
+    return infoText + QLatin1Char(' ') + score;
 }
 
 void GameWindow::change_all_doors(bool enabled) {

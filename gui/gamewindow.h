@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+class Announcer;
 class DoorSource;
 class TraceSink;
 class QGridLayout;
@@ -77,6 +78,7 @@ private:
     void change_automation(bool enabled);
     void updateStats();
     void traceAnswer();
+    QString news() const;
 
     DoorSource &doors;
     TraceSink &trace;
@@ -88,6 +90,10 @@ private:
     int promptPick = 0;   // the first pick that the switch prompt answers
     int promptTarget = 0; // the door it offers
     bool batchRunning = false;
+    // What the next refresh() tells a screen reader: what a move brought
+    // (the new state), or only the score (Reset Stats).
+    enum class News { Nothing, Move, Score };
+    News pendingNews = News::Nothing;
     bool fitPending = false;
     QScreen *watchedScreen = nullptr;
 
@@ -108,4 +114,5 @@ private:
     QPushButton *switchNo = nullptr;
     QPushButton *playAgainBtn = nullptr;
     QPushButton *exitBtn = nullptr;
+    Announcer *announcer = nullptr;
 };

@@ -4,6 +4,8 @@
 
 #include "textunits.h"
 
+#include "announcer.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
@@ -147,6 +149,8 @@ private slots:
     void closingDuringThePromptClosesTheWindow();
     void playsAWholeGameByKeyboard();
     void everyControlSaysWhatItIs();
+    void announcesEachMoveOnce_data();
+    void announcesEachMoveOnce();
 
 private:
     QString platformStyle;
@@ -433,6 +437,50 @@ void WindowTest::everyControlSaysWhatItIs() {
         QVERIFY2(!t.window.findChild<QLabel *>(score)->accessibleDescription().isEmpty(), score);
     QCOMPARE(t.window.findChild<QLabel *>("winPCount")->accessibleDescription(),
              QStringLiteral("Win percentage"));
+}
+
+void WindowTest::announcesEachMoveOnce_data() {
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<QString>("heard"); // after the last move; empty: what the window shows
+
+    const QString picked = QStringLiteral("Door #1 selected. #2 removed. Would you like to switch "
+                                          "to door #3?");
+    QTest::newRow("door picked") << QStringList{"door1"} << picked;
+    QTest::newRow("switched") << QStringList{"door1", "switchYes"}
+                              << QStringLiteral("YOU WON A CAR! Wins 1, Losses 0, Win % 100%");
+    QTest::newRow("stayed") << QStringList{"door1", "switchNo"}
+                            << QStringLiteral("YOU LOSE! Wins 0, Losses 1, Win % 0%");
+    QTest::newRow("score reset") << QStringList{"door1", "switchNo", "statsResetBtn"}
+                                 << QStringLiteral("Wins 0, Losses 0, Win % 0%");
+    QTest::newRow("score reset while deciding")
+        << QStringList{"door1", "switchNo", "playAgainBtn", "door1", "statsResetBtn"}
+        << QStringLiteral("Wins 0, Losses 0, Win % 0%");
+    QTest::newRow("new game") << QStringList{"door1", "switchNo", "playAgainBtn"}
+                              << QStringLiteral("Select a door:");
+    QTest::newRow("batch") << QStringList{"autoYBtn"} << QString();
+}
+
+// A screen reader hears every move once, whoever has focus: the prompt after
+// a pick, the result and score after an answer or a whole batch, the score
+// after Reset Stats.
+void WindowTest::announcesEachMoveOnce() {
+    QFETCH(QStringList, moves);
+    QFETCH(QString, heard);
+    Table t({3, 2, 3}); // the car behind door 3, in every game
+    QStringList announced;
+    connect(t.window.findChild<Announcer *>(), &Announcer::announced, this,
+            [&](const QString &text) { announced.append(text); });
+    const QString last = moves.takeLast();
+    for (const QString &move : moves)
+        t.click(qPrintable(move));
+    announced.clear();
+    t.click(qPrintable(last));
+
+    if (heard.isEmpty()) // the last game's result and the score, as shown
+        heard = QStringLiteral("%1 Wins %2, Losses %3, Win % %4")
+                    .arg(t.text("info"), t.text("winCount"), t.text("lossesCount"),
+                         t.text("winPCount"));
+    QCOMPARE(announced, QStringList{heard});
 }
 
 QTEST_MAIN(WindowTest)

@@ -8,10 +8,13 @@
 //          kill a program that hangs (_NET_WM_PING), and fails without an
 //          answer within SECONDS;
 //   click  presses and releases the mouse's left button at X,Y in the window;
+//   key    presses and releases the keys named (X keysyms: space, Tab), in
+//          turn, as the keyboard does;
 //   gone   waits (up to SECONDS) until no such window is shown any more.
 //
 //   xwindow wait|close|icons|ping|gone TITLE [SECONDS]
 //   xwindow click TITLE X Y
+//   xwindow key TITLE KEYSYM...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -111,8 +114,17 @@ void click(Display *display, Window window, int x, int y) {
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
 }
+void pressKeys(Display *display, char **names, int count) {
+    for (int i = 0; i < count; ++i) {
+        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(names[i]));
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XSync(display, False);
+    }
+}
+
 // Carries out `command` on the display; returns the exit status.
-int act(Display *display, const std::string &command, const char *title, double seconds,
+int act(Display *display, const std::string &command, const char *title, double seconds, int argc,
         char **argv) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     auto shown = [&]() -> Window {
@@ -150,6 +162,8 @@ int act(Display *display, const std::string &command, const char *title, double 
     }
     if (command == "click")
         click(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "key")
+        pressKeys(display, argv + 3, argc - 3);
     return 0;
 }
 } // namespace
@@ -157,10 +171,12 @@ int act(Display *display, const std::string &command, const char *title, double 
 int main(int argc, char **argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool known = command == "wait" || command == "close" || command == "icons" ||
-                       command == "ping" || command == "gone" || command == "click";
+                       command == "ping" || command == "gone" || command == "click" ||
+                       command == "key";
     if (argc < 3 || !known || (command == "click" && argc != 5)) {
         std::fprintf(stderr, "usage: xwindow wait|close|icons|ping|gone TITLE [SECONDS]\n"
-                             "       xwindow click TITLE X Y\n");
+                             "       xwindow click TITLE X Y\n"
+                             "       xwindow key TITLE KEYSYM...\n");
         return 2;
     }
     // A ping waits a second unless told otherwise; everything else waits for
@@ -173,7 +189,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "xwindow: no X display\n");
         return 2;
     }
-    const int status = act(display, command, argv[2], seconds, argv);
+    const int status = act(display, command, argv[2], seconds, argc, argv);
     XCloseDisplay(display);
     return status;
 }
