@@ -58,7 +58,7 @@ done
 launch=$(sed -n 's/^Exec=//p' /usr/share/applications/org.trivarro.Trivarro.desktop)
 user_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
 PATH=${user_path:-/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games} \
-QT_QPA_PLATFORM=xcb xvfb-run -a sh -c '
+QT_QPA_PLATFORM=xcb xvfb-run -a -s '-noreset' sh -c '
     $3 >"$1/out" 2>"$1/err" &
     "$2" close "Trivarro!"
     wait $!

@@ -28,7 +28,7 @@ printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
 if [ -z "${TRIVARRO_IN_SESSION:-}" ]; then
     TRIVARRO_IN_SESSION=1 dbus-run-session -- sh -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-        xvfb-run -a -s "-screen 0 1024x768x24" sh "$@" >"$0/session.out" 2>&1
+        xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh "$@" >"$0/session.out" 2>&1
         status=$?
         cat "$0/session.out"
         exit "$status"

@@ -184,7 +184,13 @@ int main(int argc, char **argv) {
     const double seconds = argc > 3 && command != "click" ? std::atof(argv[3])
                            : command == "ping"            ? 1.0
                                                           : 20.0;
-    Display *display = XOpenDisplay(nullptr);
+    // A display busy starting up may refuse a client for a moment.
+    Display *display = nullptr;
+    for (int tries = 0; !display && tries < 20; ++tries) {
+        if (tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        display = XOpenDisplay(nullptr);
+    }
     if (!display) {
         std::fprintf(stderr, "xwindow: no X display\n");
         return 2;
