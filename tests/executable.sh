@@ -132,6 +132,10 @@ done
 
 start_paused "paused reader"
 "$xwindow" ping 'Trivarro!' 1 || fail "paused reader: the window does not answer"
+# The game's standard output is the pipe the shell opened; its flags are the
+# shell's too, and stay blocking.
+flags=$(sed -n 's/^flags:[[:space:]]*//p' "/proc/$pid/fdinfo/1")
+[ $((0$flags & 04000)) = 0 ] || fail "paused reader: standard output made non-blocking ($flags)"
 "$xwindow" close 'Trivarro!'
 "$xwindow" gone 'Trivarro!' 1 || fail "paused reader: the window stays after its close"
 kill -0 "$pid" 2>/dev/null || fail "paused reader: ended before its trace was read"
