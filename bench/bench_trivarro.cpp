@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -148,6 +149,33 @@ void pipedBatches(double handMs) {
     }
 }
 
+// What a reader that never reads costs: the trace of far more batches than
+// the queue holds, and the memory the game then keeps.
+void pausedReaderAtItsBound() {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    const long before = residentKiB();
+    std::uint64_t dropped = 0;
+    {
+        QueuedTrace trace(fds[1]);
+        constexpr int kBatches = 6000; // about 110 MiB of trace
+        for (int batch = 0; batch < kBatches; ++batch)
+            for (int game = 0; game < GameWindow::kBatchGames; ++game) {
+                trace.line("Removed: 2");
+                trace.line("New Guess: 3");
+                trace.line("New Guess: 3");
+            }
+        dropped = trace.dropped();
+        std::printf("trace of %d batches, reader paused: %ld KiB more resident memory, %llu lines "
+                    "dropped past the %zu MiB bound\n",
+                    kBatches, residentKiB() - before, static_cast<unsigned long long>(dropped),
+                    QueuedTrace::kDefaultBound >> 20);
+    }
+    close(fds[0]);
+    close(fds[1]);
+}
+
 void soak(Bench &bench) {
     constexpr int kBlocks = 10;
     constexpr int kGamesPerBlock = 1000;
@@ -214,6 +242,7 @@ int main(int argc, char *argv[]) {
     std::printf("resident memory after 1 batch: %ld KiB, after 50 batches: %ld KiB\n", afterOne,
                 afterFifty);
     pipedBatches(handMs);
+    pausedReaderAtItsBound();
     if (withSoak)
         soak(bench);
     return 0;

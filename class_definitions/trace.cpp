@@ -1,5 +1,6 @@
 #include "trace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits.h>
@@ -12,6 +13,9 @@ namespace {
 // poll(), so each write goes through without blocking and a stop request is
 // never stuck behind one.
 constexpr std::size_t kChunk = PIPE_BUF;
+// Lines wait in blocks of this size, so the memory held follows what waits:
+// no buffer doubles past it, and each block goes as soon as it is written.
+constexpr std::size_t kBlock = std::size_t(64) << 10;
 
 std::string_view takeChunk(std::string_view text) {
     if (text.size() <= kChunk)
@@ -48,17 +52,21 @@ QueuedTrace::~QueuedTrace() {
 }
 
 void QueuedTrace::line(std::string_view text) {
+    const std::size_t size = text.size() + 1;
     bool wasEmpty = false;
     {
         std::lock_guard lock(mutex);
-        if (unwritten + text.size() + 1 > bound) {
+        if (unwritten + size > bound) {
             ++droppedLines;
             return;
         }
         wasEmpty = pending.empty();
-        pending.append(text);
-        pending.push_back('\n');
-        unwritten += text.size() + 1;
+        if (wasEmpty || pending.back().size() + size > kBlock) {
+            pending.emplace_back();
+            pending.back().reserve(std::max(kBlock, size));
+        }
+        pending.back().append(text).push_back('\n');
+        unwritten += size;
     }
     if (wasEmpty)
         queued.notify_one();
@@ -75,27 +83,28 @@ std::uint64_t QueuedTrace::dropped() const {
 }
 
 void QueuedTrace::run() {
-    std::string taking;
+    std::deque<std::string> taking;
     for (;;) {
         {
             std::unique_lock lock(mutex);
             queued.wait(lock, [this] { return stopping || !pending.empty(); });
             if (stopping)
                 return;
-            taking.clear();
             taking.swap(pending);
         }
-        std::string_view rest = taking;
-        while (!rest.empty()) {
-            const std::string_view chunk = takeChunk(rest);
-            if (!writeAll(chunk))
-                return;
-            rest.remove_prefix(chunk.size());
-            {
-                std::lock_guard lock(mutex);
-                unwritten -= chunk.size();
+        for (; !taking.empty(); taking.pop_front()) {
+            std::string_view rest = taking.front();
+            while (!rest.empty()) {
+                const std::string_view chunk = takeChunk(rest);
+                if (!writeAll(chunk))
+                    return;
+                rest.remove_prefix(chunk.size());
+                {
+                    std::lock_guard lock(mutex);
+                    unwritten -= chunk.size();
+                }
+                written.notify_all();
             }
-            written.notify_all();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -66,7 +67,7 @@ private:
     mutable std::mutex mutex;
     std::condition_variable queued;  // the writer waits on it for lines
     std::condition_variable written; // waitWritten() waits on it
-    std::string pending;             // queued, not yet taken by the writer
+    std::deque<std::string> pending; // queued, not yet taken by the writer
     std::size_t unwritten = 0;       // bytes queued or being written
     std::uint64_t droppedLines = 0;
     bool stopping = false;

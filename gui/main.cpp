@@ -75,18 +75,15 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 
-const char *describe(const char *variable) {
-    static thread_local QByteArray text;
-    text = qEnvironmentVariableIsSet(variable) ? variable + QByteArray("=") + qgetenv(variable)
+QByteArray describe(const char *variable) {
+    return qEnvironmentVariableIsSet(variable) ? variable + QByteArray("=") + qgetenv(variable)
                                                : variable + QByteArray(" is not set");
-    return text.constData();
 }
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     if (type == QtFatalMsg) {
-        const QByteArray display(describe("DISPLAY"));
         std::fprintf(stderr, "trivarro: cannot open a window: no display can be reached (%s, %s)\n",
-                     display.constData(), describe("WAYLAND_DISPLAY"));
+                     describe("DISPLAY").constData(), describe("WAYLAND_DISPLAY").constData());
         _exit(1);
     }
     heldMessages.push_back({type, context.category, text});
@@ -118,8 +115,13 @@ int main(int argc, char *argv[]) {
         const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
         QApplication app(argc, argv);
         releaseStartupMessages(previous);
-        QSocketNotifier signalled(signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(&signalled, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+        QSocketNotifier signalled(QSocketNotifier::Read);
+        if (signalPipe[0] >= 0) {
+            signalled.setSocket(signalPipe[0]);
+            signalled.setEnabled(true);
+            QObject::connect(&signalled, &QSocketNotifier::activated, &app,
+                             &QCoreApplication::quit);
+        }
 
         // The desktop matches the window to its launcher and shows the same icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
