@@ -390,7 +390,7 @@ void GameWindow::fitToFont() {
     const QSize door = buttonSize(doorButtons[0], kDoorChars, kDoorLines);
     for (QPushButton *button : doorButtons)
         button->setFixedSize(door);
-    statsResetBtn->setFixedSize(buttonSize(statsResetBtn, 0).grownBy(kResetInnerPadding));
+    statsResetBtn->setFixedSize(statsResetBtn->sizeHint().grownBy(kResetInnerPadding));
     for (QPushButton *button : {switchYes, switchNo, playAgainBtn, exitBtn})
         button->setFixedSize(buttonSize(button, kSmallButtonChars));
 

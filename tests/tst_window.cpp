@@ -78,6 +78,11 @@ QString layoutFault(const Table &t) {
         auto *label = qobject_cast<QLabel *>(w);
         if (!label && (w->width() < w->sizeHint().width() || w->height() < w->sizeHint().height()))
             return name + QStringLiteral(" is smaller than its text needs");
+        if (auto *button = qobject_cast<QPushButton *>(w)) {
+            const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            if (text.width() > button->width() || text.height() > button->height())
+                return name + QStringLiteral(" cuts off ") + button->text();
+        }
         if (label) {
             const QRect room = label->contentsRect();
             const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
@@ -88,11 +93,11 @@ QString layoutFault(const Table &t) {
         for (QWidget *other : shown)
             if (other != w && other->geometry().intersects(w->geometry()))
                 return name + QStringLiteral(" overlaps ") + other->objectName();
-        const bool button = qobject_cast<QPushButton *>(w);
+        const bool isButton = qobject_cast<QPushButton *>(w);
         const QPalette &palette = w->palette();
         if (w->isEnabled() &&
-            contrast(palette.color(button ? QPalette::ButtonText : QPalette::WindowText),
-                     palette.color(button ? QPalette::Button : QPalette::Window)) < 4.5)
+            contrast(palette.color(isButton ? QPalette::ButtonText : QPalette::WindowText),
+                     palette.color(isButton ? QPalette::Button : QPalette::Window)) < 4.5)
             return name + QStringLiteral(" is hard to read");
     }
     for (const char *name : {"door1", "door2", "door3"}) {
