@@ -394,11 +394,12 @@ void GameWindow::fitToFont() {
     for (QPushButton *button : {switchYes, switchNo, playAgainBtn, exitBtn})
         button->setFixedSize(buttonSize(button, kSmallButtonChars));
 
-    // The window holds every state at once; it is never smaller than its
-    // first size, and never larger than the screen has room for: there the
-    // doors give up height first, down to what their label needs.
+    // The window holds every state at once. It is never larger than the
+    // screen has room for: there the doors give up height first, down to
+    // what their label needs. Where the room allows, it is never smaller
+    // than its first size.
     auto largestState = [this] {
-        QSize size(kWidth, kHeight);
+        QSize size;
         for (Phase phase : {Phase::Picking, Phase::Deciding, Phase::Finished})
             size = size.expandedTo(sizeFor(phase));
         return size;
@@ -412,6 +413,7 @@ void GameWindow::fitToFont() {
             button->setFixedHeight(doorHeight);
         size = largestState();
     }
+    size = size.expandedTo(QSize(kWidth, kHeight).boundedTo(room));
     setMinimumSize(size);
     resize(size);
 }

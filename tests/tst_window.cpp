@@ -58,9 +58,10 @@ double contrast(const QColor &a, const QColor &b) {
 // only the screen's height may cut down).
 QString layoutFault(const Table &t) {
     const QRect inside = t.window.rect();
-    if (inside.width() < GameWindow::kWidth || inside.height() < GameWindow::kHeight)
-        return QStringLiteral("window smaller than its first size");
     const QSize room = roomOnScreen(t.window);
+    if (inside.width() < std::min(GameWindow::kWidth, room.width()) ||
+        inside.height() < std::min(GameWindow::kHeight, room.height()))
+        return QStringLiteral("window smaller than its first size");
     if (inside.width() > room.width() || inside.height() > room.height())
         return QStringLiteral("window larger than the screen's room");
     QList<QWidget *> shown;
@@ -149,6 +150,7 @@ private slots:
     void everyTextIsWholeInEveryState();
     void fitsTheDesktopsFont_data();
     void fitsTheDesktopsFont();
+    void followsTheWindowToAnotherScreen();
     void initTestCase();
     void cleanup();
     void closingDuringThePromptClosesTheWindow();
@@ -365,6 +367,44 @@ void WindowTest::fitsTheDesktopsFont() {
     check("after a batch");
     if (points <= 9 && style.isEmpty())
         QCOMPARE(size, QSize(GameWindow::kWidth, GameWindow::kHeight));
+}
+
+// Moved to a screen of another resolution with less room, the window measures
+// its fonts again and fits that screen; moved back, it takes its old size.
+// Runs where the platform has a second screen (tests/two-screens.json).
+void WindowTest::followsTheWindowToAnotherScreen() {
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("No second screen to move the window to");
+    QFont font = QApplication::font();
+    font.setPointSize(14);
+    QApplication::setFont(font);
+    Table t({2});
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    settle();
+    const QSize first = t.window.size();
+    QScreen *const home = t.window.screen();
+    QScreen *const other = screens.at(screens.indexOf(home) == 0 ? 1 : 0);
+    QVERIFY2(first.height() > other->availableGeometry().height(),
+             "the second screen should have less room than the window takes on the first");
+
+    t.window.windowHandle()->setScreen(other);
+    settle();
+    QCOMPARE(t.window.screen(), other);
+    QVERIFY2(t.window.height() <= other->availableGeometry().height(),
+             qPrintable(QStringLiteral("%1 tall on a screen with room for %2")
+                            .arg(t.window.height())
+                            .arg(other->availableGeometry().height())));
+    QString fault = layoutFault(t);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    t.clickDoor(1);
+    settle();
+    fault = layoutFault(t);
+    QVERIFY2(fault.isEmpty(), qPrintable("deciding: " + fault));
+
+    t.window.windowHandle()->setScreen(home);
+    settle();
+    QCOMPARE(t.window.size(), first);
 }
 
 void WindowTest::cleanup() {
