@@ -77,6 +77,11 @@ bool QueuedTrace::waitWritten(std::chrono::milliseconds limit) {
     return written.wait_for(lock, limit, [this] { return unwritten == 0; });
 }
 
+std::size_t QueuedTrace::waiting() const {
+    std::lock_guard lock(mutex);
+    return unwritten;
+}
+
 std::uint64_t QueuedTrace::dropped() const {
     std::lock_guard lock(mutex);
     return droppedLines;

@@ -50,6 +50,9 @@ public:
     // unwritable), for at most `limit`. True when nothing is left.
     bool waitWritten(std::chrono::milliseconds limit);
 
+    // Bytes queued and not written yet.
+    std::size_t waiting() const;
+
     // Lines dropped because the queue was full.
     std::uint64_t dropped() const;
 

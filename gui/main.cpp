@@ -141,7 +141,14 @@ int main(int argc, char *argv[]) {
     while (!endingSignal && !trace.waitWritten(100ms)) {
     }
     if (const int signal = endingSignal) {
-        trace.waitWritten(500ms);
+        // Asked to end: the reader gets what it takes as it comes, and the
+        // game stops waiting once it takes nothing for a moment.
+        for (std::size_t left = trace.waiting(); !trace.waitWritten(50ms);) {
+            const std::size_t now = trace.waiting();
+            if (now == left)
+                break;
+            left = now;
+        }
         reportDroppedLines(trace);
         std::signal(signal, SIG_DFL);
         std::raise(signal);
