@@ -2,9 +2,8 @@
 // what the window shows and what the trace says.
 #include "windowfixture.h"
 
-#include "textunits.h"
-
 #include "announcer.h"
+#include "textunits.h"
 
 #include <QApplication>
 #include <QFontMetrics>
