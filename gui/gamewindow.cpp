@@ -60,16 +60,16 @@ GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
     : QWidget(parent), doors(doors), trace(trace), game(doors, trace), infoText(kSelectDoor) {
     setObjectName(QStringLiteral("m"));
     setWindowTitle(QStringLiteral("Trivarro!"));
-    resize(kWidth, kHeight);
     buildLayout();
-    // Every widget tells the window when its font or style changes, and the
-    // window when its screen does; the sizes follow at the next turn of the
-    // event loop, once for the lot.
+    fitToFont();
+    // From here on every widget tells the window when its font or style
+    // changes, and the window when its screen does; the sizes follow at the
+    // next turn of the event loop, once for the lot. (Installed after the
+    // first fit, which has already measured what its own polish changed.)
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
     watchScreen(screen());
-    fitToFont();
     refresh();
     traceAnswer();
 }
@@ -342,7 +342,9 @@ bool GameWindow::eventFilter(QObject *watched, QEvent *event) {
         scheduleFit();
         break;
     case QEvent::Show:
-        if (watched == this) // the window system's frame is known from here on
+        // Only a window that is shown knows its screen and the frame the
+        // window system puts around it, so the room it has.
+        if (watched == this)
             scheduleFit();
         break;
     default:
