@@ -99,9 +99,6 @@ done
 
 # A reader that pauses, like a pager nobody scrolls: the game plays on and
 # answers the desktop while far more trace waits than a pipe holds.
-# Where the default font puts the Switch and the Play Again buttons:
-switch_at="165 307"
-play_again_at="165 347"
 batches=6
 # Starts the game with its trace in a pipe that nobody reads yet (fd 3), and
 # plays $batches Switch batches.
@@ -111,7 +108,7 @@ start_paused() {
     "$game" >"$work/paused" 2>"$work/err" &
     pid=$!
     exec 3<"$work/paused"
-    "$xwindow" wait 'Trivarro!' || fail "$1: no window"
+    game_ready "$xwindow" 'Trivarro!' || fail "$1: no window"
     for _ in $(seq "$batches"); do
         # shellcheck disable=SC2086
         "$xwindow" click 'Trivarro!' $switch_at

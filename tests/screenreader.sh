@@ -63,28 +63,21 @@ done
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/trace" 2>"$work/err" &
 pid=$!
-"$xwindow" wait 'Trivarro!' || fail "no window"
 w='Trivarro!'
-# Where the default font puts the buttons: door 1, yes, Reset Stats, Play
-# Again and Switch.
-door1="55 190"
-yes="165 307"
-reset="165 41"
-play_again="165 347"
-switch="165 307"
+game_ready "$xwindow" "$w" || fail "no window"
 # shellcheck disable=SC2086
 {
     # A game by mouse, switching; Reset Stats; Play Again.
-    "$xwindow" click "$w" $door1 && settle
-    "$xwindow" click "$w" $yes && settle
-    "$xwindow" click "$w" $reset && settle
-    "$xwindow" click "$w" $play_again && settle
+    "$xwindow" click "$w" $door1_at && settle
+    "$xwindow" click "$w" $yes_at && settle
+    "$xwindow" click "$w" $reset_at && settle
+    "$xwindow" click "$w" $play_again_at && settle
     # A game by keyboard, staying: focus is on door 1 after Play Again.
     "$xwindow" key "$w" space && settle
     "$xwindow" key "$w" Tab space && settle
     "$xwindow" key "$w" space && settle
     # A batch of 500, always switching.
-    "$xwindow" click "$w" $switch && settle
+    "$xwindow" click "$w" $switch_at && settle
 }
 "$xwindow" close "$w"
 wait "$pid"

@@ -1,5 +1,6 @@
 # Sourced by the shell tests: a scratch folder removed at exit (with the
-# runtime folder Qt wants), and a tally of failures.
+# runtime folder Qt wants), a tally of failures, and where the game's buttons
+# are for tests that click them.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -15,4 +16,18 @@ fail() {
 finish() {
     echo "$(($1 - failures)) passed, $failures failed"
     [ "$failures" -eq 0 ]
+}
+
+# Where Qt's default font puts the game's buttons, as X Y in its window. Yes
+# (while deciding) and Switch (while picking) share a place.
+door1_at="55 190"
+yes_at="165 307"
+switch_at="165 307"
+reset_at="165 41"
+play_again_at="165 347"
+
+# Waits until the game's window ($2, found by xwindow $1) is shown and its
+# event loop answers, so that clicks sent from now on reach laid-out buttons.
+game_ready() {
+    "$1" wait "$2" && "$1" ping "$2" 5
 }
