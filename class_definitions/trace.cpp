@@ -1,36 +1,23 @@
 #include "trace.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <limits.h>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
-// The writer hands the descriptor at most this much at a time, cut at a line's
-// end. A pipe with room for one more write of up to PIPE_BUF bytes says so to
-// poll(), so each write goes through without blocking and a stop request is
-// never stuck behind one.
-constexpr std::size_t kChunk = PIPE_BUF;
 // Lines wait in blocks of this size, so the memory held follows what waits:
 // no buffer doubles past it, and each block goes as soon as it is written.
 constexpr std::size_t kBlock = std::size_t(64) << 10;
 
+// The next piece of `text` for the output: at most TraceOutput::kChunk,
+// cut at a line's end (a longer line goes whole).
 std::string_view takeChunk(std::string_view text) {
-    if (text.size() <= kChunk)
+    if (text.size() <= TraceOutput::kChunk)
         return text;
-    const std::size_t end = text.rfind('\n', kChunk - 1);
+    const std::size_t end = text.rfind('\n', TraceOutput::kChunk - 1);
     return text.substr(0, end == std::string_view::npos ? text.find('\n') + 1 : end + 1);
 }
 } // namespace
 
-QueuedTrace::QueuedTrace(int fd, std::size_t bound) : fd(fd), bound(bound) {
-    int wake[2];
-    if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
-        wakeRead = wake[0];
-        wakeWrite = wake[1];
-    }
+QueuedTrace::QueuedTrace(int fd, std::size_t bound) : bound(bound), output(fd) {
     writer = std::thread(&QueuedTrace::run, this);
 }
 
@@ -40,15 +27,8 @@ QueuedTrace::~QueuedTrace() {
         stopping = true;
     }
     queued.notify_one();
-    if (wakeWrite >= 0) {
-        const char byte = 0;
-        (void)!write(wakeWrite, &byte, 1);
-    }
+    output.stop();
     writer.join();
-    if (wakeRead >= 0) {
-        close(wakeRead);
-        close(wakeWrite);
-    }
 }
 
 void QueuedTrace::line(std::string_view text) {
@@ -56,6 +36,8 @@ void QueuedTrace::line(std::string_view text) {
     bool wasEmpty = false;
     {
         std::lock_guard lock(mutex);
+        if (stop.line)
+            return; // the trace has ended
         if (unwritten + size > bound) {
             ++droppedLines;
             return;
@@ -87,8 +69,14 @@ std::uint64_t QueuedTrace::dropped() const {
     return droppedLines;
 }
 
+QueuedTrace::Stop QueuedTrace::stoppedAt() const {
+    std::lock_guard lock(mutex);
+    return stop;
+}
+
 void QueuedTrace::run() {
     std::deque<std::string> taking;
+    std::uint64_t linesWritten = 0;
     for (;;) {
         {
             std::unique_lock lock(mutex);
@@ -101,8 +89,23 @@ void QueuedTrace::run() {
             std::string_view rest = taking.front();
             while (!rest.empty()) {
                 const std::string_view chunk = takeChunk(rest);
-                if (!writeAll(chunk))
+                std::size_t sent = 0;
+                const TraceOutput::Result result = output.write(chunk, sent);
+                if (result == TraceOutput::Result::Stopped)
                     return;
+                linesWritten += std::size_t(std::count(chunk.begin(), chunk.begin() + sent, '\n'));
+                if (result == TraceOutput::Result::Failed) {
+                    // Nothing more reaches this output: what waits is let go.
+                    {
+                        std::lock_guard lock(mutex);
+                        stop = {linesWritten + 1, output.reason()};
+                        pending.clear();
+                        unwritten = 0;
+                    }
+                    written.notify_all();
+                    return;
+                }
+                // Written, or dropped because nobody can take it.
                 rest.remove_prefix(chunk.size());
                 {
                     std::lock_guard lock(mutex);
@@ -112,22 +115,4 @@ void QueuedTrace::run() {
             }
         }
     }
-}
-
-bool QueuedTrace::writeAll(std::string_view chunk) {
-    while (!chunk.empty()) {
-        pollfd waitFor[2] = {{fd, POLLOUT, 0}, {wakeRead, POLLIN, 0}};
-        if (poll(waitFor, wakeRead >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
-            return true; // cannot wait on it: drop the chunk
-        if (waitFor[1].revents)
-            return false;
-        if (!waitFor[0].revents)
-            continue;
-        const ssize_t n = write(fd, chunk.data(), chunk.size());
-        if (n > 0)
-            chunk.remove_prefix(std::size_t(n));
-        else if (n < 0 && errno != EINTR && errno != EAGAIN)
-            return true; // reader gone, disk full, descriptor closed: dropped
-    }
-    return true;
 }

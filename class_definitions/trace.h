@@ -1,5 +1,7 @@
 #pragma once
 
+#include "traceoutput.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -28,11 +30,13 @@ public:
 // the game. So line() only queues the text, and the writer thread waits for
 // the reader instead of the game.
 //
-// Lines leave in the order they were queued. While the reader is away they
-// wait here, up to `bound` bytes; past that new lines are dropped and counted
-// (dropped()). A line that cannot be written at all (the reader has gone, the
-// disk is full, the descriptor is closed) is dropped quietly and the next one
-// is tried afresh, as the game needs no trace to go on.
+// Lines leave in the order they were queued, each whole or not at all. While
+// the reader is away they wait here, up to `bound` bytes; past that new lines
+// are dropped and counted (dropped()). A line nobody can take (the reader has
+// gone, the descriptor is closed) is dropped quietly and the next one is tried
+// afresh, as the game needs no trace to go on. A write that fails for good
+// (the disk is full, an I/O error) ends the trace there: stoppedAt() says at
+// which line and why, and later lines are dropped.
 class QueuedTrace final : public TraceSink {
 public:
     static constexpr std::size_t kDefaultBound = std::size_t(64) << 20;
@@ -56,16 +60,20 @@ public:
     // Lines dropped because the queue was full.
     std::uint64_t dropped() const;
 
+    // Where the trace ended because a write failed for good: the number of
+    // the first line that did not reach it (1 for the first line of all), and
+    // why. Line 0 while the trace goes on.
+    struct Stop {
+        std::uint64_t line = 0;
+        std::string reason;
+    };
+    Stop stoppedAt() const;
+
 private:
     void run();
-    // Writes `chunk` whole, waiting for the descriptor to take it; false if
-    // asked to stop first.
-    bool writeAll(std::string_view chunk);
 
-    const int fd;
     const std::size_t bound;
-    int wakeRead = -1; // a pipe that interrupts the writer's wait on fd
-    int wakeWrite = -1;
+    TraceOutput output;
 
     mutable std::mutex mutex;
     std::condition_variable queued;  // the writer waits on it for lines
@@ -73,6 +81,7 @@ private:
     std::deque<std::string> pending; // queued, not yet taken by the writer
     std::size_t unwritten = 0;       // bytes queued or being written
     std::uint64_t droppedLines = 0;
+    Stop stop;
     bool stopping = false;
 
     std::thread writer;

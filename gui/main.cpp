@@ -1,158 +1,241 @@
 #include "doors.h"
 #include "gamewindow.h"
+#include "session.h"
 #include "trace.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QIcon>
-#include <QSocketNotifier>
+#include <QStringList>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
-// Started with standard input, output or error closed, the first file the
-// program opens (the display connection, say) would take that number, and the
-// trace would be written into it. Point any closed one at /dev/null instead.
-void keepStandardStreamsOpen() {
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (fcntl(fd, F_GETFD) == -1) {
-            const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-            if (opened != fd && opened > 2)
-                close(opened);
+constexpr int kStandardOutput = 1;
+// Nothing the game says at its end may keep it waiting longer than this.
+constexpr auto kMessageLimit = 100ms;
+
+// `trivarro --help` and `trivarro --version` answer on standard output and
+// end, before anything else: no window, no display, no trace.
+const char kHelp[] = R"(Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car's door. To keep it out of sight, start the game as
+    trivarro > trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+)";
+
+bool answersCommandLine(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kHelp, stdout);
+            return true;
         }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("trivarro %s\n", TRIVARRO_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The trace, once it exists: the one thing the game must not lose on its way
+// out, however it goes.
+QueuedTrace *theTrace = nullptr;
+
+// Asked to end by the session, the game leaves its event loop, from any
+// thread, as soon as it has one.
+std::mutex appMutex;
+QCoreApplication *runningApp = nullptr;
+
+void quitEventLoop() {
+    std::lock_guard lock(appMutex);
+    if (runningApp)
+        QMetaObject::invokeMethod(runningApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void say(const std::string &text) {
+    session::writeError("trivarro: " + text + "\n", kMessageLimit);
+}
+
+// The window has gone. Like a pager's input, the trace is handed over whole,
+// however long its reader takes; but when the session asks the game to end,
+// the reader gets what it takes as it comes, and the game stops waiting once
+// it takes nothing for a moment, or at the latest after half a second.
+void handOver(QueuedTrace &trace) {
+    while (!session::endRequested() && !trace.waitWritten(100ms)) {
+    }
+    if (!session::endRequested())
+        return;
+    const auto deadline = Clock::now() + 500ms;
+    for (std::size_t left = trace.waiting(); Clock::now() < deadline && !trace.waitWritten(50ms);) {
+        const std::size_t now = trace.waiting();
+        if (now == left)
+            return;
+        left = now;
     }
 }
 
-// Asked to end by the session (SIGINT, SIGTERM, SIGHUP), the game closes its
-// window through the event loop, hands the trace reader what it takes in a
-// moment, and then dies of that same signal, as the session expects. The
-// handler only notes the signal and wakes the event loop through a pipe.
-volatile std::sig_atomic_t endingSignal = 0;
-int signalPipe[2] = {-1, -1};
-
-extern "C" void noteEndingSignal(int signal) {
-    endingSignal = signal;
-    const char byte = 0;
-    (void)!write(signalPipe[1], &byte, 1);
+// What became of the trace, if not all of it reached the reader.
+void reportTrace(const QueuedTrace &trace) {
+    if (const auto dropped = trace.dropped())
+        say(std::to_string(dropped) + " trace lines were dropped: the trace's reader fell " +
+            std::to_string(QueuedTrace::kDefaultBound >> 20) + " MiB behind");
+    if (const QueuedTrace::Stop stop = trace.stoppedAt(); stop.line)
+        say("the trace stopped at line " + std::to_string(stop.line) + ": " + stop.reason);
 }
 
-void catchEndingSignals() {
-    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return; // the signals keep their default action: the game still ends
-    struct sigaction action = {};
-    action.sa_handler = noteEndingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    // A shell starts background jobs with SIGINT ignored; the game ends on it
-    // all the same. An ignored SIGHUP is the user's choice (nohup) and stays.
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    struct sigaction hangup = {};
-    if (sigaction(SIGHUP, nullptr, &hangup) == 0 && hangup.sa_handler != SIG_IGN)
-        sigaction(SIGHUP, &action, nullptr);
-    // A trace reader that goes away must not end the game: the write fails
-    // and the line is dropped instead.
-    std::signal(SIGPIPE, SIG_IGN);
+// Qt ends the program at once when it loses its display (the X server or the
+// Wayland compositor has gone, or the window was killed); it says so first.
+// The game hears that, and ends as after a close of its window, its trace
+// handed over, but with status 1.
+bool saysTheDisplayIsLost(const QString &text) {
+    return text.startsWith(QLatin1String("The X11 connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
 }
 
-// Qt cannot run without a display and says so with a fatal error, a core dump
-// and advice to reinstall. Messages from the start of the application are held
-// back; if it fails, the player gets one line that says what is wrong.
+QtMessageHandler qtHandler = nullptr;
+
+void watchForLostDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    qtHandler(type, context, text);
+    if (!saysTheDisplayIsLost(text) || !theTrace)
+        return;
+    handOver(*theTrace);
+    reportTrace(*theTrace);
+    say("the connection to the display was lost");
+    if (session::endRequested())
+        session::endAsRequested();
+    std::_Exit(1);
+}
+
+// Qt cannot run without a window system and says so with a fatal error, a
+// core dump and advice to reinstall. Messages from the start of the
+// application are held back; if it fails, the player gets one line that says
+// what is wrong: that no display can be reached, or else Qt's own reason.
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
     QString text;
 };
 std::vector<HeldMessage> heldMessages;
+bool platformChosen = false; // by -platform or QT_QPA_PLATFORM
 
-QByteArray describe(const char *variable) {
-    return qEnvironmentVariableIsSet(variable) ? variable + QByteArray("=") + qgetenv(variable)
-                                               : variable + QByteArray(" is not set");
+std::string describe(const char *variable) {
+    return qEnvironmentVariableIsSet(variable)
+               ? variable + ("=" + qEnvironmentVariable(variable).toStdString())
+               : variable + std::string(" is not set");
+}
+
+std::string whyNoWindow() {
+    QStringList reasons;
+    bool unreachable = false;
+    for (const HeldMessage &message : heldMessages) {
+        if (!message.category.startsWith("qt.qpa"))
+            continue;
+        const QString text = message.text.section(QLatin1Char('\n'), 0, 0);
+        unreachable = unreachable ||
+                      text.startsWith(QLatin1String("could not connect to display")) ||
+                      text.startsWith(QLatin1String("Failed to create wl_display"));
+        reasons.append(text);
+    }
+    if (unreachable && !platformChosen)
+        return "no display can be reached (" + describe("DISPLAY") + ", " +
+               describe("WAYLAND_DISPLAY") + ")";
+    std::string reason = reasons.join(QLatin1String("; ")).toStdString();
+    if (reason.empty())
+        reason = "the window system did not start";
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        reason += " (" + describe("QT_QPA_PLATFORM") + ")";
+    return reason;
 }
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "trivarro: cannot open a window: no display can be reached (%s, %s)\n",
-                     describe("DISPLAY").constData(), describe("WAYLAND_DISPLAY").constData());
-        _exit(1);
+        say("cannot open a window: " + whyNoWindow());
+        std::_Exit(1);
     }
     heldMessages.push_back({type, context.category, text});
 }
 
-void releaseStartupMessages(QtMessageHandler previous) {
-    qInstallMessageHandler(previous);
+void releaseStartupMessages() {
+    qInstallMessageHandler(watchForLostDisplay);
     for (const HeldMessage &message : heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qt_message_output(message.type, context, message.text);
+        qtHandler(message.type, context, message.text);
     }
     heldMessages.clear();
 }
 
-void reportDroppedLines(const QueuedTrace &trace) {
-    if (const auto dropped = trace.dropped())
-        std::fprintf(stderr,
-                     "trivarro: %llu trace lines were dropped: the trace's reader fell %zu MiB "
-                     "behind\n",
-                     static_cast<unsigned long long>(dropped), QueuedTrace::kDefaultBound >> 20);
-}
+// Builds the window and plays until it closes or the session asks the game
+// to end.
+void play(int argc, char *argv[], QueuedTrace &trace) {
+    for (int i = 1; i < argc; ++i)
+        platformChosen = platformChosen || qstrcmp(argv[i], "-platform") == 0;
+    platformChosen = platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    qtHandler = qInstallMessageHandler(holdStartupMessage);
+    QApplication app(argc, argv);
+    releaseStartupMessages();
+    {
+        std::lock_guard lock(appMutex);
+        runningApp = &app;
+    }
+    if (session::endRequested())
+        quitEventLoop();
+
+    // The desktop matches the window to its launcher and shows the same icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString &file : icons.entryList())
+        icon.addFile(icons.filePath(file));
+    QApplication::setWindowIcon(icon);
+    RandomDoors doors;
+    GameWindow m(doors, trace);
+    m.show();
+    app.exec();
+
+    std::lock_guard lock(appMutex);
+    runningApp = nullptr;
+} // the window and the display connection are gone from here on
 } // namespace
 
 int main(int argc, char *argv[]) {
-    keepStandardStreamsOpen();
-    catchEndingSignals();
-    QueuedTrace trace(STDOUT_FILENO);
+    if (answersCommandLine(argc, argv))
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    session::keepStandardStreamsOpen();
+    session::catchEndRequests(quitEventLoop);
     {
-        const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
-        QApplication app(argc, argv);
-        releaseStartupMessages(previous);
-        QSocketNotifier signalled(QSocketNotifier::Read);
-        if (signalPipe[0] >= 0) {
-            signalled.setSocket(signalPipe[0]);
-            signalled.setEnabled(true);
-            QObject::connect(&signalled, &QSocketNotifier::activated, &app,
-                             &QCoreApplication::quit);
-        }
-
-        // The desktop matches the window to its launcher and shows the same icon.
-        QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
-        QIcon icon;
-        const QDir icons(QStringLiteral(":/icons"));
-        for (const QString &file : icons.entryList())
-            icon.addFile(icons.filePath(file));
-        QApplication::setWindowIcon(icon);
-        RandomDoors doors;
-        GameWindow m(doors, trace);
-        m.show();
-        app.exec();
-    } // the window and the display connection are gone from here on
-
-    // Like a pager's input, the trace is handed over whole before the game
-    // ends, however long its reader takes; a signal cuts that short.
-    while (!endingSignal && !trace.waitWritten(100ms)) {
-    }
-    if (const int signal = endingSignal) {
-        // Asked to end: the reader gets what it takes as it comes, and the
-        // game stops waiting once it takes nothing for a moment.
-        for (std::size_t left = trace.waiting(); !trace.waitWritten(50ms);) {
-            const std::size_t now = trace.waiting();
-            if (now == left)
-                break;
-            left = now;
-        }
-        reportDroppedLines(trace);
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-    }
-    reportDroppedLines(trace);
+        QueuedTrace trace(kStandardOutput);
+        theTrace = &trace;
+        play(argc, argv, trace);
+        handOver(trace);
+        theTrace = nullptr;
+        reportTrace(trace);
+    } // the writer stops here: nothing more is written to the trace
+    if (session::endRequested())
+        session::endAsRequested();
     return 0;
 }

@@ -31,7 +31,8 @@ expect_quiet() {
 }
 
 # Starts the game with standard output sent as $2 says, closes its window
-# from outside, and expects status 0.
+# from outside, and expects status 0 and on standard error nothing, or the
+# line $3.
 closes_cleanly() {
     case $2 in
     file) "$game" >"$work/out" 2>"$work/err" & ;;
@@ -42,7 +43,11 @@ closes_cleanly() {
     "$xwindow" close 'Trivarro!' || fail "$1: no window"
     reap "$pid" 10
     [ "$status" = 0 ] || fail "$1: ended with status $status"
-    expect_quiet "$1"
+    if [ -n "${3:-}" ]; then
+        [ "$(cat "$work/err")" = "$3" ] || fail "$1: said $(cat "$work/err")"
+    else
+        expect_quiet "$1"
+    fi
     echo "ok: $1"
 }
 
@@ -64,7 +69,8 @@ done
 echo "ok: window icon ($icons)"
 
 closes_cleanly "standard output closed" closed
-closes_cleanly "standard output on a full disk" full
+closes_cleanly "standard output on a full disk" full \
+    "trivarro: the trace stopped at line 1: No space left on device"
 
 # A reader that has gone before the first line: the write fails, the game
 # goes on, and ends as usual.
@@ -160,7 +166,8 @@ for display in unset :97; do
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
             "$game" >"$work/out" 2>"$work/err"
     else
-        env -u WAYLAND_DISPLAY DISPLAY="$display" "$game" >"$work/out" 2>"$work/err"
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$game" >"$work/out" \
+            2>"$work/err"
     fi
     status=$?
     [ "$status" = 1 ] || fail "no display ($display): ended with status $status"

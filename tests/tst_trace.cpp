@@ -2,6 +2,7 @@
 // that pauses and resumes, one that has gone, and a full disk.
 #include "trace.h"
 
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -56,6 +58,7 @@ private slots:
     void dropsAndCountsLinesPastItsBound();
     void dropsLinesNobodyCanTake_data();
     void dropsLinesNobodyCanTake();
+    void endsAtAFileThatFillsUp();
     void stopsAtOnceWhileTheReaderPauses();
 };
 
@@ -124,15 +127,19 @@ void TraceTest::dropsAndCountsLinesPastItsBound() {
 
 void TraceTest::dropsLinesNobodyCanTake_data() {
     QTest::addColumn<QString>("output");
-    QTest::newRow("reader gone") << "gone";
-    QTest::newRow("disk full") << "/dev/full";
-    QTest::newRow("descriptor closed") << "closed";
+    QTest::addColumn<QString>("stop"); // empty: dropped without a word
+    QTest::newRow("reader gone") << "gone" << QString();
+    QTest::newRow("descriptor closed") << "closed" << QString();
+    QTest::newRow("disk full") << "/dev/full"
+                               << "No space left on device";
 }
 
-// A reader that has gone, a full disk or a closed descriptor: the lines are
-// dropped quietly, nothing waits for them, and none counts as overflow.
+// A reader that has gone, a closed descriptor or a full disk: nothing waits
+// for the lines and none counts as overflow. The first two drop them quietly;
+// a write that fails for good ends the trace at its first line, and says why.
 void TraceTest::dropsLinesNobodyCanTake() {
     QFETCH(QString, output);
+    QFETCH(QString, stop);
     Pipe pipe;
     int fd = pipe.fds[1];
     if (output == "gone") {
@@ -151,9 +158,45 @@ void TraceTest::dropsLinesNobodyCanTake() {
             trace.line(numbered(i));
         QVERIFY(trace.waitWritten(10s));
         QCOMPARE(trace.dropped(), 0u);
+        const QueuedTrace::Stop stopped = trace.stoppedAt();
+        QCOMPARE(stopped.line, stop.isEmpty() ? 0u : 1u);
+        QCOMPARE(QString::fromStdString(stopped.reason), stop);
     }
     if (output.startsWith('/'))
         close(fd);
+}
+
+// A file that fills up part way through a line (here a file size limit; a
+// full disk does the same): the file keeps whole lines only, the trace ends
+// there and says at which line, and lines written once there is room again
+// do not follow the gap.
+void TraceTest::endsAtAFileThatFillsUp() {
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 1000; // room for 76 lines of 13 bytes and part of the next
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    {
+        QueuedTrace trace(file.handle());
+        for (int i = 0; i < 100; ++i)
+            trace.line("New Guess: " + std::to_string(i % 3 + 1));
+        QVERIFY(trace.waitWritten(10s));
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &unlimited) == 0); // room again
+        trace.line("Answer: 1");
+        QVERIFY(trace.waitWritten(10s));
+        const QueuedTrace::Stop stopped = trace.stoppedAt();
+        QCOMPARE(stopped.line, 77u);
+        QCOMPARE(QString::fromStdString(stopped.reason), QStringLiteral("File too large"));
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
+    QFile reread(file.fileName());
+    QVERIFY(reread.open(QIODevice::ReadOnly));
+    const QByteArray written = reread.readAll();
+    QCOMPARE(written.size(), 76 * 13);
+    QVERIFY(written.endsWith("New Guess: 1\n"));
 }
 
 // Ending the writer with lines still waiting for a paused reader does not

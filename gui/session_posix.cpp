@@ -1,0 +1,107 @@
+#include "session.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
+
+namespace {
+volatile std::sig_atomic_t endingSignal = 0;
+// The signal handler may do little: it notes the signal and writes a byte to
+// this pipe, and a thread that waits on the pipe tells the game.
+int wakeRead = -1;
+int wakeWrite = -1;
+void (*endCallback)() = nullptr;
+
+extern "C" void noteEndRequest(int signal) {
+    const int saved = errno;
+    endingSignal = signal;
+    const char byte = 0;
+    (void)!write(wakeWrite, &byte, 1);
+    errno = saved;
+}
+
+extern "C" void *waitForEndRequest(void *) {
+    char byte = 0;
+    while (read(wakeRead, &byte, 1) < 0 && errno == EINTR) {
+    }
+    endCallback();
+    return nullptr;
+}
+
+bool setFlag(int fd, int get, int set, int flag) {
+    const int flags = fcntl(fd, get);
+    return flags != -1 && fcntl(fd, set, flags | flag) != -1;
+}
+} // namespace
+
+void session::keepStandardStreamsOpen() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1) {
+            const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+            if (opened != fd && opened > 2)
+                close(opened);
+        }
+    }
+}
+
+void session::catchEndRequests(void (*onEnd)()) {
+    // A trace reader that goes away must not end the game: the write fails
+    // and the line is dropped instead.
+    std::signal(SIGPIPE, SIG_IGN);
+    int wake[2];
+    if (pipe(wake) != 0)
+        return; // the signals keep their default action: the game still ends
+    if (!setFlag(wake[0], F_GETFD, F_SETFD, FD_CLOEXEC) ||
+        !setFlag(wake[1], F_GETFD, F_SETFD, FD_CLOEXEC) ||
+        !setFlag(wake[1], F_GETFL, F_SETFL, O_NONBLOCK)) {
+        close(wake[0]);
+        close(wake[1]);
+        return;
+    }
+    wakeRead = wake[0];
+    wakeWrite = wake[1];
+    endCallback = onEnd;
+    pthread_t waiter;
+    pthread_attr_t detached;
+    pthread_attr_init(&detached);
+    pthread_attr_setdetachstate(&detached, PTHREAD_CREATE_DETACHED);
+    const bool started = pthread_create(&waiter, &detached, waitForEndRequest, nullptr) == 0;
+    pthread_attr_destroy(&detached);
+    if (!started)
+        return;
+
+    struct sigaction action = {};
+    action.sa_handler = noteEndRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    // A shell starts background jobs with SIGINT ignored; the game ends on it
+    // all the same. An ignored SIGHUP is the user's choice (nohup) and stays.
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    struct sigaction hangup = {};
+    if (sigaction(SIGHUP, nullptr, &hangup) == 0 && hangup.sa_handler != SIG_IGN)
+        sigaction(SIGHUP, &action, nullptr);
+}
+
+bool session::endRequested() {
+    return endingSignal != 0;
+}
+
+void session::endAsRequested() {
+    const int signal = endingSignal;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
+}
+
+void session::writeError(std::string_view text, std::chrono::milliseconds limit) {
+    // A pipe with room says so, and then takes a message this short whole.
+    pollfd room = {STDERR_FILENO, POLLOUT, 0};
+    if (poll(&room, 1, static_cast<int>(limit.count())) == 1)
+        (void)!write(STDERR_FILENO, text.data(), text.size());
+}
