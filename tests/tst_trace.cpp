@@ -1,5 +1,6 @@
 // The trace writer against the readers people give it: one that keeps up, one
 // that pauses and resumes, one that has gone, and a full disk.
+#include "testpipe.h"
 #include "trace.h"
 
 #include <QTemporaryFile>
@@ -17,33 +18,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-// A pipe as small as the system allows, so a paused reader fills it at once.
-struct Pipe {
-    Pipe() {
-        if (pipe(fds) == 0)
-            fcntl(fds[1], F_SETPIPE_SZ, 4096);
-    }
-    ~Pipe() {
-        closeWriteEnd();
-        if (fds[0] >= 0)
-            close(fds[0]);
-    }
-    void closeWriteEnd() {
-        if (fds[1] >= 0)
-            close(fds[1]);
-        fds[1] = -1;
-    }
-    // Everything in the pipe until its write end is closed.
-    std::string readAll() {
-        std::string text;
-        char buffer[8192];
-        for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-            text.append(buffer, std::size_t(n));
-        return text;
-    }
-    int fds[2] = {-1, -1};
-};
-
 std::string numbered(int i) {
     return "New Guess: " + std::to_string(i);
 }
@@ -66,8 +40,8 @@ private slots:
 // the pipe is full, and once the reader reads again it gets every line, in
 // order.
 void TraceTest::holdsLinesWhileTheReaderPauses() {
-    Pipe pipe;
-    QueuedTrace trace(pipe.fds[1]);
+    TestPipe pipe;
+    QueuedTrace trace(pipe.writeEnd);
     std::string expected;
     for (int i = 0; i < 20000; ++i) { // about 300 KiB, far more than the pipe holds
         trace.line(numbered(i));
@@ -78,9 +52,9 @@ void TraceTest::holdsLinesWhileTheReaderPauses() {
     std::string received;
     while (received.size() < expected.size()) {
         char buffer[8192];
-        const ssize_t n = read(pipe.fds[0], buffer, sizeof buffer);
+        const std::size_t n = pipe.read(buffer, sizeof buffer);
         QVERIFY(n > 0);
-        received.append(buffer, std::size_t(n));
+        received.append(buffer, n);
     }
     QVERIFY(trace.waitWritten(10s));
     QVERIFY(received == expected);
@@ -91,9 +65,9 @@ void TraceTest::holdsLinesWhileTheReaderPauses() {
 // either delivered, in order, or counted, and once the reader catches up new
 // lines are taken again.
 void TraceTest::dropsAndCountsLinesPastItsBound() {
-    Pipe pipe;
-    QueuedTrace trace(pipe.fds[1], 1000);
-    constexpr int kLines = 2000; // about 30 KiB against 4 KiB of pipe and 1000 bytes of queue
+    TestPipe pipe;
+    QueuedTrace trace(pipe.writeEnd, 1000);
+    constexpr int kLines = 20000; // about 300 KiB against a pipe and 1000 bytes of queue
     for (int i = 0; i < kLines; ++i)
         trace.line(numbered(i));
     const auto dropped = trace.dropped();
@@ -140,11 +114,10 @@ void TraceTest::dropsLinesNobodyCanTake_data() {
 void TraceTest::dropsLinesNobodyCanTake() {
     QFETCH(QString, output);
     QFETCH(QString, stop);
-    Pipe pipe;
-    int fd = pipe.fds[1];
+    TestPipe pipe;
+    int fd = pipe.writeEnd;
     if (output == "gone") {
-        close(pipe.fds[0]);
-        pipe.fds[0] = -1;
+        pipe.closeReadEnd();
     } else if (output == "closed") {
         fd = 1000; // a number nothing has open
         QVERIFY(fcntl(fd, F_GETFD) == -1);
@@ -202,8 +175,8 @@ void TraceTest::endsAtAFileThatFillsUp() {
 // Ending the writer with lines still waiting for a paused reader does not
 // wait for that reader.
 void TraceTest::stopsAtOnceWhileTheReaderPauses() {
-    Pipe pipe;
-    auto trace = std::make_unique<QueuedTrace>(pipe.fds[1]);
+    TestPipe pipe;
+    auto trace = std::make_unique<QueuedTrace>(pipe.writeEnd);
     for (int i = 0; i < 20000; ++i)
         trace->line(numbered(i));
     QVERIFY(!trace->waitWritten(10ms));

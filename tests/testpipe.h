@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// A pipe for tests of the trace writer, on every system: testpipe_posix.cpp
+// and testpipe_windows.cpp.
+struct TestPipe {
+    TestPipe();
+    ~TestPipe() {
+        closeReadEnd();
+        closeWriteEnd();
+    }
+    TestPipe(const TestPipe &) = delete;
+    TestPipe &operator=(const TestPipe &) = delete;
+
+    // Up to `size` bytes, waiting for the first; 0 once the write end is
+    // closed and all is read.
+    std::size_t read(char *buffer, std::size_t size);
+    // Everything until the write end is closed.
+    std::string readAll() {
+        std::string text;
+        char buffer[8192];
+        for (std::size_t n; (n = read(buffer, sizeof buffer)) > 0;)
+            text.append(buffer, n);
+        return text;
+    }
+    void closeReadEnd();
+    void closeWriteEnd();
+
+    int readEnd = -1;
+    int writeEnd = -1;
+};

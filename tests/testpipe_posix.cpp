@@ -1,0 +1,33 @@
+#include "testpipe.h"
+
+#include <csignal>
+
+#include <unistd.h>
+
+TestPipe::TestPipe() {
+    // A reader that goes must not end the test: the write fails instead, as
+    // in the game.
+    std::signal(SIGPIPE, SIG_IGN);
+    int fds[2];
+    if (pipe(fds) == 0) {
+        readEnd = fds[0];
+        writeEnd = fds[1];
+    }
+}
+
+std::size_t TestPipe::read(char *buffer, std::size_t size) {
+    const ssize_t n = ::read(readEnd, buffer, size);
+    return n > 0 ? std::size_t(n) : 0;
+}
+
+void TestPipe::closeReadEnd() {
+    if (readEnd >= 0)
+        close(readEnd);
+    readEnd = -1;
+}
+
+void TestPipe::closeWriteEnd() {
+    if (writeEnd >= 0)
+        close(writeEnd);
+    writeEnd = -1;
+}
