@@ -160,6 +160,107 @@ exec 3<&-
 expect_quiet "SIGTERM, paused reader"
 echo "ok: SIGTERM, paused reader (status $status)"
 
+# The X server goes away while the reader pauses: the reader still gets
+# every line, in order, and the game ends with status 1 and says why. (An X
+# server of the test's own, which it can kill.)
+Xvfb -displayfd 4 -noreset -screen 0 800x600x24 4>"$work/display" >/dev/null 2>&1 &
+server=$!
+tries=0
+until [ -s "$work/display" ] || [ "$tries" -gt 50 ]; do
+    tries=$((tries + 1))
+    sleep 0.1
+done
+outer_display=$DISPLAY
+DISPLAY=:$(cat "$work/display")
+start_paused "display lost"
+DISPLAY=$outer_display
+kill "$server"
+cat <&3 >"$work/out"
+exec 3<&-
+reap "$pid" 10
+[ "$status" = 1 ] || fail "display lost: ended with status $status"
+[ "$(shape "$work/out")" = "$expected" ] ||
+    fail "display lost: trace not whole and in order ($(wc -l <"$work/out") lines)"
+grep -qx "trivarro: the connection to the display was lost" "$work/err" ||
+    fail "display lost: said $(cat "$work/err")"
+echo "ok: display lost ($(wc -l <"$work/out") lines, status $status)"
+
+# Asked to end while a slow reader takes a little at a time: gone within a
+# second all the same, with no line torn, and with its standard error in the
+# same pipe.
+rm -f "$work/paused"
+mkfifo "$work/paused"
+"$game" >"$work/paused" 2>&1 &
+pid=$!
+exec 3<"$work/paused"
+game_ready "$xwindow" 'Trivarro!' || fail "slow reader: no window"
+for _ in $(seq 30); do
+    # shellcheck disable=SC2086
+    "$xwindow" click 'Trivarro!' $switch_at
+    # shellcheck disable=SC2086
+    "$xwindow" click 'Trivarro!' $play_again_at
+done
+"$xwindow" ping 'Trivarro!' 5 || fail "slow reader: the window does not answer"
+: >"$work/out"
+while [ "$(dd bs=4096 count=1 status=none | tee -a "$work/out" | wc -c)" -gt 0 ]; do
+    sleep 0.02
+done <&3 &
+reader=$!
+sleep 0.3
+kill -s TERM "$pid"
+reap "$pid" 1
+[ "$status" = 143 ] || fail "SIGTERM, slow reader: ended with status $status"
+wait "$reader"
+exec 3<&-
+[ "$(tail -c 1 "$work/out" | od -An -c | tr -d ' ')" = '\n' ] &&
+    ! grep -Evx 'Answer: [123]|Removed: [123]|New Guess: [123]|----------' "$work/out" |
+    grep -v '^QStandardPaths' | grep -q . ||
+    fail "SIGTERM, slow reader: a line torn or out of place"
+echo "ok: SIGTERM, slow reader ($(wc -l <"$work/out") lines, status $status)"
+
+# Standard output on a small disk that fills up and later has room again:
+# every line in the file is whole, and the game says where the trace stopped.
+# (Mounting a file system of the test's own needs root.)
+mkdir "$work/small"
+if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=16k tmpfs "$work/small" 2>/dev/null; then
+    head -c 12000 /dev/zero >"$work/small/filler"
+    "$game" >"$work/small/trace" 2>"$work/err" &
+    pid=$!
+    game_ready "$xwindow" 'Trivarro!' || fail "full disk: no window"
+    # shellcheck disable=SC2086
+    "$xwindow" click 'Trivarro!' $switch_at
+    "$xwindow" ping 'Trivarro!' 5
+    rm "$work/small/filler"
+    # shellcheck disable=SC2086
+    "$xwindow" click 'Trivarro!' $play_again_at
+    # shellcheck disable=SC2086
+    "$xwindow" click 'Trivarro!' $switch_at
+    "$xwindow" close 'Trivarro!'
+    reap "$pid" 10
+    cp "$work/small/trace" "$work/out"
+    umount "$work/small"
+    lines=$(wc -l <"$work/out")
+    [ "$status" = 0 ] || fail "full disk: ended with status $status"
+    # The trace of the batch, up to some line.
+    case "A$(printf 'RNN%.0s' $(seq 500))" in
+    "$(shape "$work/out")"*) [ "$(tail -c 1 "$work/out" | od -An -c | tr -d ' ')" = '\n' ] ;;
+    *) false ;;
+    esac || fail "full disk: not whole lines in order: $(tail -c 40 "$work/out")"
+    grep -qx "trivarro: the trace stopped at line $((lines + 1)): No space left on device" \
+        "$work/err" || fail "full disk: said $(cat "$work/err")"
+    echo "ok: full disk ($lines lines kept; $(cat "$work/err"))"
+else
+    echo "ok: full disk: skipped, as mounting a small file system needs root"
+fi
+
+# A platform plugin that does not exist: Qt's reason, not a missing display.
+QT_QPA_PLATFORM=nonexistent "$game" >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" = 1 ] && [ "$(wc -l <"$work/err")" = 1 ] && [ ! -s "$work/out" ] &&
+    grep -q 'Could not find the Qt platform plugin "nonexistent"' "$work/err" ||
+    fail "missing platform plugin: status $status: $(cat "$work/err")"
+echo "ok: missing platform plugin: $(cat "$work/err")"
+
 # No display to be had: one line on standard error and status 1.
 for display in unset :97; do
     if [ "$display" = unset ]; then
@@ -176,4 +277,4 @@ for display in unset :97; do
     echo "ok: no display ($display): $(cat "$work/err")"
 done
 
-finish 13
+finish 17
