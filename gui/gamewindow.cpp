@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -71,6 +72,8 @@ GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
         child->installEventFilter(this);
     watchScreen(screen());
     refresh();
+    // The first Space picks a door, as after Play Again.
+    doorButtons[0]->setFocus(Qt::OtherFocusReason);
     traceAnswer();
 }
 
@@ -112,10 +115,7 @@ void GameWindow::buildLayout() {
             makeButton(QString::number(door), qPrintable(QStringLiteral("door%1").arg(door)));
         button->setAccessibleName(QStringLiteral("Door %1").arg(door));
         button->setAccessibleDescription(QStringLiteral("Pick door %1").arg(door));
-        connect(button, &QPushButton::clicked, this, [this, door] {
-            if (currentPhase == Phase::Picking)
-                switchDecision(door);
-        });
+        connect(button, &QPushButton::clicked, this, [this, door] { pickDoor(door); });
         place(button, DoorRow, door - 1, 1, kDoorPadding);
         doorButtons[door - 1] = button;
     }
@@ -139,14 +139,8 @@ void GameWindow::buildLayout() {
     place(autoLbl, BatchRow, 0);
     autoYBtn = makeButton(QStringLiteral("Switch"), "autoYBtn");
     autoNBtn = makeButton(QStringLiteral("No Switch"), "autoNBtn");
-    const auto batchOnClick = [this](std::string_view decision) {
-        return [this, decision] {
-            if (currentPhase == Phase::Picking)
-                autoPlay(decision);
-        };
-    };
-    connect(autoYBtn, &QPushButton::clicked, this, batchOnClick("y"));
-    connect(autoNBtn, &QPushButton::clicked, this, batchOnClick("n"));
+    connect(autoYBtn, &QPushButton::clicked, this, [this] { playBatch("y"); });
+    connect(autoNBtn, &QPushButton::clicked, this, [this] { playBatch("n"); });
     place(autoYBtn, BatchRow, 1);
     place(autoNBtn, BatchRow, 2);
 
@@ -154,29 +148,21 @@ void GameWindow::buildLayout() {
     switchLabel->setWordWrap(true);
     switchYes = makeButton(QStringLiteral("yes"), "switchYes");
     switchNo = makeButton(QStringLiteral("no"), "switchNo");
-    connect(switchYes, &QPushButton::clicked, this, [this] {
-        if (currentPhase == Phase::Deciding)
-            switchY(promptPick);
-    });
-    connect(switchNo, &QPushButton::clicked, this, [this] {
-        if (currentPhase == Phase::Deciding)
-            switchN(promptPick);
-    });
+    connect(switchYes, &QPushButton::clicked, this, [this] { answer(true); });
+    connect(switchNo, &QPushButton::clicked, this, [this] { answer(false); });
     place(switchLabel, PromptRow, 0);
     place(switchYes, PromptRow, 1);
     place(switchNo, PromptRow, 2);
 
     playAgainBtn = makeButton(QStringLiteral("Play Again"), "playAgainBtn");
     exitBtn = makeButton(QStringLiteral("Exit"), "exitBtn");
-    connect(playAgainBtn, &QPushButton::clicked, this, [this] {
-        if (currentPhase == Phase::Finished)
-            reset();
-    });
+    connect(playAgainBtn, &QPushButton::clicked, this, &GameWindow::playAgain);
     connect(exitBtn, &QPushButton::clicked, this, &QWidget::close);
     place(playAgainBtn, EndRow, 1, 1, kEndButtonPadding);
     place(exitBtn, EndRow, 2, 1, kEndButtonPadding);
 
     announcer = new Announcer(this);
+    addKeys();
 
     // What a screen reader says of each control, beside its visible text.
     const std::pair<QWidget *, const char *> descriptions[] = {
@@ -200,6 +186,53 @@ void GameWindow::buildLayout() {
                                      playAgainBtn,  exitBtn};
     for (std::size_t i = 1; i < std::size(readingOrder); ++i)
         setTabOrder(readingOrder[i - 1], readingOrder[i]);
+}
+
+// Keys stand for buttons: each works whatever has the focus, but only where
+// its button could be pressed, through the same guards.
+void GameWindow::addKeys() {
+    const auto key = [this](QKeySequence sequence, auto action) {
+        connect(new QShortcut(sequence, this), &QShortcut::activated, this, action);
+    };
+    for (int door = 1; door <= kDoorCount; ++door)
+        key(QKeySequence(Qt::Key_0 + door), [this, door] { pickDoor(door); }); // keypad too
+    key(QKeySequence(Qt::Key_Y), [this] { answer(true); });
+    key(QKeySequence(Qt::Key_N), [this] { answer(false); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_N), &GameWindow::playAgain);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+    key(QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
+    // Return and Enter press the button with the focus, as Space does.
+    const auto pressFocused = [this] {
+        auto *button = qobject_cast<QPushButton *>(focusWidget());
+        if (button && button->isVisible() && button->isEnabled())
+            button->click();
+    };
+    key(QKeySequence(Qt::Key_Return), pressFocused);
+    key(QKeySequence(Qt::Key_Enter), pressFocused);
+}
+
+void GameWindow::pickDoor(int door) {
+    if (currentPhase == Phase::Picking)
+        switchDecision(door);
+}
+
+void GameWindow::answer(bool switches) {
+    if (currentPhase != Phase::Deciding)
+        return;
+    if (switches)
+        switchY(promptPick);
+    else
+        switchN(promptPick);
+}
+
+void GameWindow::playAgain() {
+    if (currentPhase == Phase::Finished)
+        reset();
+}
+
+void GameWindow::playBatch(std::string_view decision) {
+    if (currentPhase == Phase::Picking)
+        autoPlay(decision);
 }
 
 void GameWindow::traceAnswer() {
@@ -416,8 +449,9 @@ void GameWindow::fitToFont() {
         size = largestState();
     }
     size = size.expandedTo(QSize(kWidth, kHeight).boundedTo(room));
-    setMinimumSize(size);
-    resize(size);
+    // One size, which the player cannot change: nothing in the window would
+    // use more room, and less would hide controls.
+    setFixedSize(size);
 }
 
 QSize GameWindow::roomOnScreen() const {

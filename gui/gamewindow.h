@@ -63,6 +63,13 @@ protected:
 
 private:
     void buildLayout();
+    void addKeys();
+    // What the buttons and their keys do, each only where its button could
+    // be pressed.
+    void pickDoor(int door);
+    void answer(bool switches);
+    void playAgain();
+    void playBatch(std::string_view decision);
     QLabel *makeLabel(const QString &text, const char *name);
     QPushButton *makeButton(const QString &text, const char *name);
     void place(QWidget *widget, int row, int column, int columnSpan = 1, QMargins padding = {});

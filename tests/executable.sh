@@ -26,6 +26,12 @@ reap() {
     status=$?
 }
 
+# The trace as one letter a line: Answer, separator, Removed, New Guess.
+shape() {
+    sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
+        -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
+}
+
 expect_quiet() {
     [ ! -s "$work/err" ] || fail "$1 wrote to standard error: $(cat "$work/err")"
 }
@@ -71,6 +77,34 @@ echo "ok: window icon ($icons)"
 closes_cleanly "standard output closed" closed
 closes_cleanly "standard output on a full disk" full \
     "trivarro: the trace stopped at line 1: No space left on device"
+
+# Ctrl+Q (and Ctrl+W) end the game as Exit does: status 0, the whole trace.
+for keys in Control_L+q Control_L+w; do
+    "$game" >"$work/out" 2>"$work/err" &
+    pid=$!
+    game_ready "$xwindow" 'Trivarro!' || fail "$keys: no window"
+    # shellcheck disable=SC2086
+    "$xwindow" click 'Trivarro!' $switch_at
+    "$xwindow" key 'Trivarro!' "$keys"
+    reap "$pid" 10
+    [ "$status" = 0 ] || fail "$keys: ended with status $status"
+    [ "$(shape "$work/out")" = "A$(printf 'RNN%.0s' $(seq 500))" ] ||
+        fail "$keys: trace not whole ($(wc -l <"$work/out") lines)"
+    expect_quiet "$keys"
+    echo "ok: $keys ends the game"
+done
+
+# --help and --version answer without a display, and trace nothing.
+for option in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY "$game" "$option" >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" = 0 ] || fail "$option: status $status"
+    expect_quiet "$option"
+    ! grep -q '^Answer:' "$work/out" || fail "$option: traced a game"
+    [ "$option" = --version ] || grep -q 'man 6 trivarro' "$work/out" || fail "--help: no manual"
+done
+grep -Eqx 'trivarro [0-9]+\.[0-9]+\.[0-9]+' "$work/out" || fail "--version: $(cat "$work/out")"
+echo "ok: --help and --version"
 
 # A reader that has gone before the first line: the write fails, the game
 # goes on, and ends as usual.
@@ -123,11 +157,6 @@ start_paused() {
     done
 }
 
-# The trace as one letter a line: Answer, separator, Removed, New Guess.
-shape() {
-    sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
-        -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
-}
 expected=A
 for _ in $(seq "$batches"); do
     expected="$expected$(printf 'RNN%.0s' $(seq 500))SA"
@@ -277,4 +306,4 @@ for display in unset :97; do
     echo "ok: no display ($display): $(cat "$work/err")"
 done
 
-finish 17
+finish 20

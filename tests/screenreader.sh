@@ -67,9 +67,9 @@ w='Trivarro!'
 game_ready "$xwindow" "$w" || fail "no window"
 # shellcheck disable=SC2086
 {
-    # A game by mouse, switching; Reset Stats; Play Again.
-    "$xwindow" click "$w" $door1_at && settle
-    "$xwindow" click "$w" $yes_at && settle
+    # A game by mouse, switching, the answer a few milliseconds after the
+    # pick, faster than Orca reads; Reset Stats; Play Again.
+    "$xwindow" click "$w" $door1_at && sleep 0.005 && "$xwindow" click "$w" $yes_at && settle
     "$xwindow" click "$w" $reset_at && settle
     "$xwindow" click "$w" $play_again_at && settle
     # A game by keyboard, staying: focus is on door 1 after Play Again.

@@ -157,6 +157,10 @@ private slots:
     void everyControlSaysWhatItIs();
     void announcesEachMoveOnce_data();
     void announcesEachMoveOnce();
+    void keepsEachAnnouncementsWords();
+    void keysDoWhatTheirButtonsDo_data();
+    void keysDoWhatTheirButtonsDo();
+    void keepsOneSize();
 
 private:
     QString platformStyle;
@@ -443,6 +447,7 @@ void WindowTest::playsAWholeGameByKeyboard() {
         return seen;
     };
 
+    QCOMPARE(focused(), QStringLiteral("door1")); // the first Space picks a door
     for (int i = 0; i < 10 && focused() != "statsResetBtn"; ++i)
         press(Qt::Key_Tab);
     QCOMPARE(tabRound(6),
@@ -525,6 +530,95 @@ void WindowTest::announcesEachMoveOnce() {
                     .arg(t.text("info"), t.text("winCount"), t.text("lossesCount"),
                          t.text("winPCount"));
     QCOMPARE(announced, QStringList{heard});
+}
+
+// Moves that come faster than a screen reader reads (a pick and an answer a
+// moment apart): each announcement keeps its own words until it is read.
+void WindowTest::keepsEachAnnouncementsWords() {
+    Table t({3, 2, 3});
+    QStringList announced;
+    connect(t.window.findChild<Announcer *>(), &Announcer::announced, this,
+            [&](const QString &text) { announced.append(text); });
+    t.clickDoor(1);
+    t.click("switchYes");
+    t.click("playAgainBtn");
+    QCOMPARE(announced.size(), 3);
+    QStringList held;
+    for (const QWidget *notice : t.window.findChildren<QWidget *>(QStringLiteral("announcement")))
+        held.append(notice->accessibleName());
+    for (const QString &text : announced)
+        QVERIFY2(held.contains(text), qPrintable(text));
+}
+
+void WindowTest::keysDoWhatTheirButtonsDo_data() {
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("button"); // what the key stands for here; empty: nothing
+
+    const Qt::KeyboardModifier keypad = Qt::KeypadModifier;
+    const QKeyCombination ctrlN(Qt::ControlModifier, Qt::Key_N);
+    QTest::newRow("picking, 1") << Phase::Picking << QKeyCombination(Qt::Key_1) << "door1";
+    QTest::newRow("picking, 2") << Phase::Picking << QKeyCombination(Qt::Key_2) << "door2";
+    QTest::newRow("picking, 3") << Phase::Picking << QKeyCombination(Qt::Key_3) << "door3";
+    QTest::newRow("picking, keypad 3")
+        << Phase::Picking << QKeyCombination(keypad, Qt::Key_3) << "door3";
+    QTest::newRow("picking, Return")
+        << Phase::Picking << QKeyCombination(Qt::Key_Return) << "door1";
+    QTest::newRow("picking, keypad Enter")
+        << Phase::Picking << QKeyCombination(keypad, Qt::Key_Enter) << "door1";
+    QTest::newRow("picking, Y") << Phase::Picking << QKeyCombination(Qt::Key_Y) << "";
+    QTest::newRow("picking, N") << Phase::Picking << QKeyCombination(Qt::Key_N) << "";
+    QTest::newRow("picking, Ctrl+N") << Phase::Picking << ctrlN << "";
+    QTest::newRow("deciding, Y") << Phase::Deciding << QKeyCombination(Qt::Key_Y) << "switchYes";
+    QTest::newRow("deciding, N") << Phase::Deciding << QKeyCombination(Qt::Key_N) << "switchNo";
+    QTest::newRow("deciding, Return")
+        << Phase::Deciding << QKeyCombination(Qt::Key_Return) << "switchYes";
+    QTest::newRow("deciding, 2") << Phase::Deciding << QKeyCombination(Qt::Key_2) << "";
+    QTest::newRow("deciding, keypad 1")
+        << Phase::Deciding << QKeyCombination(keypad, Qt::Key_1) << "";
+    QTest::newRow("deciding, Ctrl+N") << Phase::Deciding << ctrlN << "";
+    QTest::newRow("finished, Ctrl+N") << Phase::Finished << ctrlN << "playAgainBtn";
+    QTest::newRow("finished, Return")
+        << Phase::Finished << QKeyCombination(Qt::Key_Return) << "playAgainBtn";
+    QTest::newRow("finished, Y") << Phase::Finished << QKeyCombination(Qt::Key_Y) << "";
+    QTest::newRow("finished, N") << Phase::Finished << QKeyCombination(Qt::Key_N) << "";
+    QTest::newRow("finished, 3") << Phase::Finished << QKeyCombination(Qt::Key_3) << "";
+}
+
+// A key does what its button does, whatever has the focus, and only where
+// that button could be pressed: the same game played with the mouse gives
+// the same trace, score and state. (Return presses the button with the
+// focus, which each state hands to its first button.)
+void WindowTest::keysDoWhatTheirButtonsDo() {
+    QFETCH(Phase, phase);
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, button);
+    Table byKey({3, 2, 3}), byMouse({3, 2, 3});
+    byKey.window.activateWindow();
+    if (!QTest::qWaitFor([&] { return byKey.window.isActiveWindow(); }))
+        QSKIP("This display gives the window no keyboard (a compositor with no seat)");
+    reach(byKey, phase);
+    reach(byMouse, phase);
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    if (!button.isEmpty())
+        byMouse.click(qPrintable(button));
+    QCOMPARE(byKey.trace.lines, byMouse.trace.lines);
+    QCOMPARE(byKey.score(), byMouse.score());
+    QCOMPARE(byKey.window.phase(), byMouse.window.phase());
+    QCOMPARE(byKey.window.phase() == phase, button.isEmpty());
+}
+
+// The player cannot resize the window: it keeps the size that fits its font,
+// and tells the window manager so, which then offers no maximise either.
+void WindowTest::keepsOneSize() {
+    Table t;
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    const QSize size = t.window.size();
+    QCOMPARE(t.window.minimumSize(), size);
+    QCOMPARE(t.window.maximumSize(), size);
+    t.window.resize(size + QSize(200, 100));
+    settle();
+    QCOMPARE(t.window.size(), size);
 }
 
 QTEST_MAIN(WindowTest)

@@ -8,8 +8,9 @@
 //          kill a program that hangs (_NET_WM_PING), and fails without an
 //          answer within SECONDS;
 //   click  presses and releases the mouse's left button at X,Y in the window;
-//   key    presses and releases the keys named (X keysyms: space, Tab), in
-//          turn, as the keyboard does;
+//   key    gives the window the keyboard and presses and releases the keys
+//          named (X keysyms: space, Tab; keys held together joined by '+':
+//          Control_L+q), in turn, as the keyboard does;
 //   gone   waits (up to SECONDS) until no such window is shown any more.
 //
 //   xwindow wait|close|icons|ping|gone TITLE [SECONDS]
@@ -26,6 +27,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 Window findByTitle(Display *display, Window window, const char *title) {
@@ -114,11 +116,22 @@ void click(Display *display, Window window, int x, int y) {
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
 }
-void pressKeys(Display *display, char **names, int count) {
+// Each name is a key, or keys held together joined by '+' (Control_L+q).
+void pressKeys(Display *display, Window window, char **names, int count) {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
     for (int i = 0; i < count; ++i) {
-        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(names[i]));
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        std::vector<KeyCode> chord;
+        std::string rest = names[i];
+        for (std::size_t plus; (plus = rest.find('+', 1)) != std::string::npos;) {
+            chord.push_back(
+                XKeysymToKeycode(display, XStringToKeysym(rest.substr(0, plus).c_str())));
+            rest.erase(0, plus + 1);
+        }
+        chord.push_back(XKeysymToKeycode(display, XStringToKeysym(rest.c_str())));
+        for (const KeyCode code : chord)
+            XTestFakeKeyEvent(display, code, True, CurrentTime);
+        for (auto code = chord.rbegin(); code != chord.rend(); ++code)
+            XTestFakeKeyEvent(display, *code, False, CurrentTime);
         XSync(display, False);
     }
 }
@@ -163,7 +176,7 @@ int act(Display *display, const std::string &command, const char *title, double 
     if (command == "click")
         click(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
     if (command == "key")
-        pressKeys(display, argv + 3, argc - 3);
+        pressKeys(display, window, argv + 3, argc - 3);
     return 0;
 }
 } // namespace
