@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -25,7 +28,12 @@ constexpr int kInfoChars = 30;
 constexpr int kDoorChars = 10;
 constexpr int kDoorLines = 13;
 constexpr int kSmallButtonChars = 10;
+// Wrapped labels break their lines at 100 px, or at 16 average characters
+// where the font is larger than Qt's default (9 pt DejaVu Sans, where 16
+// characters come to 97 px), so that with large text they grow wider and
+// not only taller.
 constexpr int kWrapLength = 100; // px
+constexpr int kWrapChars = 16;
 constexpr QMargins kResetInnerPadding(20, 2, 20, 2);
 constexpr QMargins kInfoPadding(0, 15, 0, 0);
 constexpr QMargins kDoorPadding(15, 10, 15, 10);
@@ -78,14 +86,14 @@ GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
 }
 
 QLabel *GameWindow::makeLabel(const QString &text, const char *name) {
-    auto *label = new QLabel(text, this);
+    auto *label = new QLabel(text, board);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
 QPushButton *GameWindow::makeButton(const QString &text, const char *name) {
-    auto *button = new QPushButton(text, this);
+    auto *button = new QPushButton(text, board);
     button->setObjectName(QLatin1String(name));
     return button;
 }
@@ -98,7 +106,9 @@ void GameWindow::buildLayout() {
     // The grid keeps its natural size in the top-left corner: an empty row
     // below and an empty column to the right take whatever the window has to
     // spare. The paddings of the table are the only space between widgets.
-    grid = new QGridLayout(this);
+    board = new QWidget;
+    board->setObjectName(QStringLiteral("board"));
+    grid = new QGridLayout(board);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     grid->setRowStretch(EndRow + 1, 1);
@@ -160,6 +170,18 @@ void GameWindow::buildLayout() {
     connect(exitBtn, &QPushButton::clicked, this, &QWidget::close);
     place(playAgainBtn, EndRow, 1, 1, kEndButtonPadding);
     place(exitBtn, EndRow, 2, 1, kEndButtonPadding);
+
+    // The window shows the board whole wherever it has room for it. Given
+    // less (a tiling window manager, a tiny screen, very large text), it
+    // scrolls, so that no control lies over another and each can be reached.
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(board);
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroller);
 
     announcer = new Announcer(this);
     addKeys();
@@ -380,6 +402,12 @@ bool GameWindow::eventFilter(QObject *watched, QEvent *event) {
         if (watched == this)
             scheduleFit();
         break;
+    case QEvent::Move:
+        // A window manager frames the window after it is shown, and moves it
+        // to make room for the frame: then the room it has is known.
+        if (watched == this && windowHandle() && windowHandle()->frameMargins() != fittedFrame)
+            scheduleFit();
+        break;
     default:
         break;
     }
@@ -418,9 +446,11 @@ void GameWindow::fitToFont() {
     info->setFixedSize(infoWidth, labelSize(info, kSelectDoor).height());
     QSize prompt;
     for (int target = 1; target <= kDoorCount; ++target)
-        prompt = prompt.expandedTo(labelSize(switchLabel, promptText(target), kWrapLength));
+        prompt = prompt.expandedTo(labelSize(switchLabel, promptText(target),
+                                             wrapLength(switchLabel, kWrapLength, kWrapChars)));
     switchLabel->setFixedSize(prompt);
-    autoLbl->setFixedSize(labelSize(autoLbl, autoLbl->text(), kWrapLength));
+    autoLbl->setFixedSize(
+        labelSize(autoLbl, autoLbl->text(), wrapLength(autoLbl, kWrapLength, kWrapChars)));
 
     const QSize door = buttonSize(doorButtons[0], kDoorChars, kDoorLines);
     for (QPushButton *button : doorButtons)
@@ -450,16 +480,41 @@ void GameWindow::fitToFont() {
     }
     size = size.expandedTo(QSize(kWidth, kHeight).boundedTo(room));
     // One size, which the player cannot change: nothing in the window would
-    // use more room, and less would hide controls.
-    setFixedSize(size);
+    // use more room, and less would hide controls. Only where even that is
+    // more than the screen holds is the window smaller than the board, which
+    // it then scrolls.
+    board->setFixedSize(size);
+    QSize shown = size.boundedTo(room);
+    if (shown != size) { // room for the scroll bars too, where the screen has it
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        shown = size.grownBy(QMargins(0, 0, bar, bar)).boundedTo(room);
+    }
+    setFixedSize(shown);
+    keepOnScreen();
 }
 
-QSize GameWindow::roomOnScreen() const {
+QSize GameWindow::roomOnScreen() {
     const QScreen *where = screen();
     if (!where)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return where->availableGeometry().size().shrunkBy(frame);
+    fittedFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return where->availableGeometry().size().shrunkBy(fittedFrame);
+}
+
+// The window and its frame lie on the screen's free area: a window system
+// that placed it partly off that area, or a screen that shrank under it,
+// has it brought back. (On Wayland the compositor alone places windows.)
+void GameWindow::keepOnScreen() {
+    if (!isVisible() || !screen())
+        return;
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    QPoint at = frame.topLeft();
+    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
+    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
+    move(at);
 }
 
 // What the grid needs to show the widgets of a state: each column as wide as

@@ -79,7 +79,8 @@ private:
     void scheduleFit();
     void watchScreen(QScreen *screen);
     QSize sizeFor(Phase phase) const;
-    QSize roomOnScreen() const;
+    QSize roomOnScreen();
+    void keepOnScreen();
     bool shownIn(const QWidget *widget, Phase phase) const;
     void change_all_doors(bool enabled);
     void change_automation(bool enabled);
@@ -103,7 +104,9 @@ private:
     News pendingNews = News::Nothing;
     bool fitPending = false;
     QScreen *watchedScreen = nullptr;
+    QMargins fittedFrame; // the window system's frame when the window was last fitted
 
+    QWidget *board = nullptr; // every control, in the grid
     QGridLayout *grid = nullptr;
     QLabel *info = nullptr;
     QPushButton *doorButtons[kDoorCount] = {};

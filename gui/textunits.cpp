@@ -6,8 +6,14 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 int charsWide(const QWidget *widget, int chars) {
     return chars * widget->fontMetrics().averageCharWidth();
+}
+
+int wrapLength(const QWidget *widget, int pixels, int chars) {
+    return std::max(pixels, qRound(chars * QFontMetricsF(widget->font()).averageCharWidth()));
 }
 
 QSize buttonSize(const QPushButton *button, int chars, int lines) {

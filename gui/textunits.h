@@ -14,6 +14,10 @@ class QWidget;
 // Width of n average characters.
 int charsWide(const QWidget *widget, int chars);
 
+// A wrap length that grows with the font: `chars` average characters, but
+// never less than `pixels`.
+int wrapLength(const QWidget *widget, int pixels, int chars);
+
 // A button "chars wide and lines high" is as large as the style makes a button
 // whose label measures that many characters by that many lines, bevel and
 // margins included, and never smaller than its own label needs. lines == 0

@@ -202,6 +202,7 @@ done
 outer_display=$DISPLAY
 DISPLAY=:$(cat "$work/display")
 start_paused "display lost"
+"$xwindow" ping 'Trivarro!' 5 || fail "display lost: the window does not answer"
 DISPLAY=$outer_display
 kill "$server"
 cat <&3 >"$work/out"

@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
 
 #include <cmath>
+#include <optional>
 
 using Phase = GameWindow::Phase;
 using Lines = std::vector<std::string>;
@@ -56,15 +58,19 @@ double contrast(const QColor &a, const QColor &b) {
 // hard to read, or doors of another size than 10 chars by 13 lines (which
 // only the screen's height may cut down).
 QString layoutFault(const Table &t) {
-    const QRect inside = t.window.rect();
+    const QWidget *board = t.window.findChild<QWidget *>(QStringLiteral("board"));
+    const QRect inside = board->rect();
     const QSize room = roomOnScreen(t.window);
     if (inside.width() < std::min(GameWindow::kWidth, room.width()) ||
         inside.height() < std::min(GameWindow::kHeight, room.height()))
         return QStringLiteral("window smaller than its first size");
-    if (inside.width() > room.width() || inside.height() > room.height())
+    if (t.window.width() > room.width() || t.window.height() > room.height())
         return QStringLiteral("window larger than the screen's room");
+    if (t.window.width() < std::min(inside.width(), room.width()) ||
+        t.window.height() < std::min(inside.height(), room.height()))
+        return QStringLiteral("the window shows less of the board than the screen has room for");
     QList<QWidget *> shown;
-    for (QWidget *w : t.window.findChildren<QWidget *>())
+    for (QWidget *w : board->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (w->isVisible())
             shown.append(w);
     if (shown.size() < 14)
@@ -103,7 +109,7 @@ QString layoutFault(const Table &t) {
     for (const char *name : {"door1", "door2", "door3"}) {
         const QPushButton *door = t.button(name);
         const QSize wanted = buttonSize(door, 10, 13);
-        const bool atScreenHeight = inside.height() == room.height();
+        const bool atScreenHeight = inside.height() >= room.height();
         if (door->width() != wanted.width() ||
             (door->height() != wanted.height() && !atScreenHeight) ||
             door->height() > wanted.height())
@@ -113,6 +119,21 @@ QString layoutFault(const Table &t) {
                 .arg(door->height())
                 .arg(wanted.width())
                 .arg(wanted.height());
+    }
+    return QString();
+}
+
+// Why a control of the window cannot be reached by scrolling it into view,
+// or an empty string.
+QString unreachable(Table &t) {
+    auto *scroller = t.window.findChild<QScrollArea *>(QStringLiteral("scroller"));
+    for (QPushButton *button : t.window.findChildren<QPushButton *>()) {
+        if (!button->isVisible())
+            continue;
+        scroller->ensureWidgetVisible(button, 0, 0);
+        const QRect shown(button->mapTo(scroller->viewport(), QPoint()), button->size());
+        if (!scroller->viewport()->rect().contains(shown))
+            return button->objectName() + QStringLiteral(" cannot be scrolled into view");
     }
     return QString();
 }
@@ -161,8 +182,10 @@ private slots:
     void keysDoWhatTheirButtonsDo_data();
     void keysDoWhatTheirButtonsDo();
     void keepsOneSize();
+    void scrollsWhenGivenLessRoom();
 
 private:
+    std::optional<bool> keyboard; // whether the display gives the window a keyboard
     QString platformStyle;
     QFont platformFont;
     QPalette platformPalette;
@@ -311,7 +334,7 @@ void WindowTest::fitsTheDesktopsFont_data() {
     const QStringList hows{"application font, before", "application font, while shown",
                            "style sheet, before", "style sheet, while shown"};
     for (const QString &how : hows)
-        for (int points : {6, 8, 11, 14, 18, 24})
+        for (int points : {6, 8, 11, 14, 18, 24, 36})
             QTest::addRow("%d pt, %s", points, qPrintable(how))
                 << points << QString() << false << how;
     for (const char *style : {"Fusion", "Windows"})
@@ -354,9 +377,17 @@ void WindowTest::fitsTheDesktopsFont() {
     QCOMPARE(t.button("door1")->fontInfo().pointSize(), points);
 
     const QSize size = t.window.size();
+    // Up to this size of text the screen (TRIVARRO_SCREEN_HOLDS_UP_TO_PT)
+    // shows the window whole; past it the window may scroll.
+    const int wholeUpTo = qEnvironmentVariableIntValue("TRIVARRO_SCREEN_HOLDS_UP_TO_PT");
     auto check = [&](const char *state) {
         settle();
-        const QString fault = layoutFault(t);
+        QString fault = layoutFault(t);
+        if (fault.isEmpty() && points <= wholeUpTo &&
+            t.window.size() != t.window.findChild<QWidget *>(QStringLiteral("board"))->size())
+            fault = QStringLiteral("the window scrolls");
+        if (fault.isEmpty())
+            fault = unreachable(t);
         QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(state) + ": " + fault));
         QVERIFY2(t.window.size() == size, state);
     };
@@ -595,7 +626,9 @@ void WindowTest::keysDoWhatTheirButtonsDo() {
     QFETCH(QString, button);
     Table byKey({3, 2, 3}), byMouse({3, 2, 3});
     byKey.window.activateWindow();
-    if (!QTest::qWaitFor([&] { return byKey.window.isActiveWindow(); }))
+    if (keyboard != false) // waits once on a display that gives none
+        keyboard = QTest::qWaitFor([&] { return byKey.window.isActiveWindow(); });
+    if (!*keyboard)
         QSKIP("This display gives the window no keyboard (a compositor with no seat)");
     reach(byKey, phase);
     reach(byMouse, phase);
@@ -619,6 +652,36 @@ void WindowTest::keepsOneSize() {
     t.window.resize(size + QSize(200, 100));
     settle();
     QCOMPARE(t.window.size(), size);
+}
+
+// A window manager that gives the window less room than it needs (a tiling
+// one does): the board keeps its size and scrolls, so no control lies over
+// another and every one can be scrolled into view and pressed.
+void WindowTest::scrollsWhenGivenLessRoom() {
+    Table t({3, 2, 3});
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    const QSize tile(224, 300);
+    t.window.windowHandle()->resize(tile);
+    if (!QTest::qWaitFor([&] { return t.window.size() == tile; }, 1000))
+        QSKIP("This window system keeps the window at its minimum size (Wayland does)");
+    for (Phase phase : {Phase::Picking, Phase::Deciding, Phase::Finished}) {
+        if (phase == Phase::Deciding)
+            t.clickDoor(1);
+        if (phase == Phase::Finished)
+            t.click("switchNo");
+        settle();
+        const QWidget *board = t.window.findChild<QWidget *>(QStringLiteral("board"));
+        const QList<QWidget *> controls = board->findChildren<QWidget *>();
+        for (const QWidget *a : controls)
+            for (const QWidget *b : controls)
+                QVERIFY2(a == b || !a->isVisible() || !b->isVisible() ||
+                             !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + " overlaps " + b->objectName()));
+        const QString fault = unreachable(t);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    t.click("playAgainBtn"); // scrolled into view and pressed
+    QCOMPARE(t.window.phase(), Phase::Picking);
 }
 
 QTEST_MAIN(WindowTest)

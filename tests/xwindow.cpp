@@ -11,9 +11,11 @@
 //   key    gives the window the keyboard and presses and releases the keys
 //          named (X keysyms: space, Tab; keys held together joined by '+':
 //          Control_L+q), in turn, as the keyboard does;
-//   gone   waits (up to SECONDS) until no such window is shown any more.
+//   gone   waits (up to SECONDS) until no such window is shown any more;
+//   frame  prints where the window and its frame lie: X Y WIDTH HEIGHT of the
+//          window on the screen, then the frame's LEFT RIGHT TOP BOTTOM.
 //
-//   xwindow wait|close|icons|ping|gone TITLE [SECONDS]
+//   xwindow wait|close|icons|ping|gone|frame TITLE [SECONDS]
 //   xwindow click TITLE X Y
 //   xwindow key TITLE KEYSYM...
 #include <X11/Xatom.h>
@@ -116,6 +118,31 @@ void click(Display *display, Window window, int x, int y) {
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XSync(display, False);
 }
+// Where the window and the window manager's frame around it lie on the root
+// window: X Y WIDTH HEIGHT of the window, then LEFT RIGHT TOP BOTTOM of the
+// frame (_NET_FRAME_EXTENTS; 0 0 0 0 with no window manager).
+void printFrame(Display *display, Window window) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    long extents[4] = {};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
+                           False, XA_CARDINAL, &type, &format, &count, &left, &data) == Success &&
+        data) {
+        for (unsigned long i = 0; i < count && i < 4; ++i)
+            extents[i] = reinterpret_cast<long *>(data)[i];
+        XFree(data);
+    }
+    std::printf("%d %d %d %d %ld %ld %ld %ld\n", x, y, attributes.width, attributes.height,
+                extents[0], extents[1], extents[2], extents[3]);
+}
+
 // Each name is a key, or keys held together joined by '+' (Control_L+q).
 void pressKeys(Display *display, Window window, char **names, int count) {
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
@@ -164,6 +191,8 @@ int act(Display *display, const std::string &command, const char *title, double 
     }
     if (command == "icons")
         printIconSizes(display, window);
+    if (command == "frame")
+        printFrame(display, window);
     if (command == "close") {
         XEvent event = protocolMessage(display, window, "WM_DELETE_WINDOW");
         XSendEvent(display, window, False, NoEventMask, &event);
@@ -185,9 +214,9 @@ int main(int argc, char **argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool known = command == "wait" || command == "close" || command == "icons" ||
                        command == "ping" || command == "gone" || command == "click" ||
-                       command == "key";
+                       command == "frame" || command == "key";
     if (argc < 3 || !known || (command == "click" && argc != 5)) {
-        std::fprintf(stderr, "usage: xwindow wait|close|icons|ping|gone TITLE [SECONDS]\n"
+        std::fprintf(stderr, "usage: xwindow wait|close|icons|ping|gone|frame TITLE [SECONDS]\n"
                              "       xwindow click TITLE X Y\n"
                              "       xwindow key TITLE KEYSYM...\n");
         return 2;
