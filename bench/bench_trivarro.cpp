@@ -8,6 +8,7 @@
 // accessibility bus listening.
 #include "doors.h"
 #include "gamewindow.h"
+#include "startup.h"
 #include "trace.h"
 
 #include <QAccessible>
@@ -200,6 +201,10 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool withSoak = argc > 1 && std::strcmp(argv[1], "--soak") == 0;
+    if (argc > 1 && std::strcmp(argv[1], "--startup") == 0) {
+        printStartupRows();
+        return 0;
+    }
     QApplication app(argc, argv);
     EventCounter events;
     counter = &events;
@@ -243,6 +248,7 @@ int main(int argc, char *argv[]) {
                 afterFifty);
     pipedBatches(handMs);
     pausedReaderAtItsBound();
+    printStartupRows();
     if (withSoak)
         soak(bench);
     return 0;

@@ -1,0 +1,260 @@
+#include "startup.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kRuns = 11;
+// Pixels that have not changed for this long hold still.
+constexpr auto kQuiet = 150ms;
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+pid_t spawn(std::vector<std::string> command, const std::vector<std::string> &settings) {
+    std::vector<std::string> environment(settings);
+    for (char **variable = environ; *variable; ++variable)
+        environment.emplace_back(*variable);
+    auto pointers = [](std::vector<std::string> &strings) {
+        std::vector<char *> list;
+        for (std::string &s : strings)
+            list.push_back(s.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, command[0].c_str(), &actions, nullptr, pointers(command).data(),
+                    pointers(environment).data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// An X server of the benchmark's own, on a free display number.
+struct Server {
+    Server() {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid = spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-screen",
+                     "0", "1366x768x24"},
+                    {});
+        close(fds[1]);
+        char number[16] = {};
+        pollfd ready = {fds[0], POLLIN, 0};
+        if (poll(&ready, 1, 10000) == 1 && read(fds[0], number, sizeof number - 1) > 0)
+            display = ":" + std::string(number, std::strcspn(number, "\n"));
+        close(fds[0]);
+    }
+    ~Server() {
+        if (pid > 0)
+            stop(pid);
+    }
+    pid_t pid = -1;
+    std::string display;
+};
+
+// Watches the X server for a client's top-level window and what is drawn in
+// it.
+class Watch {
+public:
+    explicit Watch(const std::string &display) : x(XOpenDisplay(display.c_str())) {
+        int error = 0;
+        if (!x || !XDamageQueryExtension(x, &damageEvent, &error)) {
+            if (x)
+                XCloseDisplay(x);
+            x = nullptr;
+            return;
+        }
+        XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+        XSync(x, False);
+    }
+    ~Watch() {
+        if (x)
+            XCloseDisplay(x);
+    }
+    bool ok() const { return x != nullptr; }
+
+    // Waits until a window is shown and has been drawn, then until its
+    // pixels hold still. Sets the window shown, and when it was first drawn
+    // and last drawn.
+    bool waitForWindow(Window &shown, Clock::time_point &first, Clock::time_point &last) {
+        std::set<Window> created;
+        shown = 0;
+        first = last = {};
+        const auto deadline = Clock::now() + 10s;
+        while (Clock::now() < deadline) {
+            if (!next(deadline))
+                continue;
+            if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(x)) {
+                // Watched from its creation, so no drawing is missed.
+                XDamageCreate(x, event.xcreatewindow.window, XDamageReportRawRectangles);
+                created.insert(event.xcreatewindow.window);
+            } else if (event.type == MapNotify && created.count(event.xmap.window)) {
+                shown = event.xmap.window;
+            } else if (event.type == damageEvent + XDamageNotify && shown &&
+                       reinterpret_cast<XDamageNotifyEvent &>(event).drawable == shown) {
+                last = Clock::now();
+                if (first == Clock::time_point{})
+                    first = last;
+                return waitStill(last);
+            }
+        }
+        return false;
+    }
+
+    // Waits until nothing has been drawn for a while; `last` is when
+    // something last was.
+    bool waitStill(Clock::time_point &last) {
+        for (;;) {
+            if (!next(Clock::now() + kQuiet))
+                return true;
+            if (event.type == damageEvent + XDamageNotify)
+                last = Clock::now();
+        }
+    }
+
+    void click(Window window, int x0, int y0) {
+        int rootX = 0, rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates(x, window, DefaultRootWindow(x), x0, y0, &rootX, &rootY, &child);
+        XTestFakeMotionEvent(x, -1, rootX, rootY, CurrentTime);
+        XTestFakeButtonEvent(x, 1, True, CurrentTime);
+        XTestFakeButtonEvent(x, 1, False, CurrentTime);
+        XSync(x, False);
+    }
+
+private:
+    // The next event, if one comes before `deadline`.
+    bool next(Clock::time_point deadline) {
+        while (!XPending(x)) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left <= 0ms)
+                return false;
+            pollfd readable = {ConnectionNumber(x), POLLIN, 0};
+            poll(&readable, 1, int(left.count()) + 1);
+        }
+        XNextEvent(x, &event);
+        return true;
+    }
+
+    Display *x = nullptr;
+    int damageEvent = 0;
+    XEvent event{};
+};
+
+struct Startup {
+    double firstFrame;
+    double still;
+};
+
+bool startOnce(Watch &watch, const Server &server, const char *program, Startup &times,
+               Window &window, pid_t &pid) {
+    Clock::time_point first, last;
+    const auto start = Clock::now();
+    pid = spawn({program}, {"DISPLAY=" + server.display, "QT_QPA_PLATFORM=xcb"});
+    if (pid < 0 || !watch.waitForWindow(window, first, last))
+        return false;
+    times = {msBetween(start, first), msBetween(start, last)};
+    return true;
+}
+
+// From a click at (x0, y0) in the window until its pixels hold still.
+double clickToStill(Watch &watch, Window window, int x0, int y0) {
+    const auto start = Clock::now();
+    watch.click(window, x0, y0);
+    Clock::time_point last = start;
+    watch.waitStill(last);
+    return msBetween(start, last);
+}
+} // namespace
+
+void printStartupRows() {
+    // TRIVARRO_GAME measures another build of the game beside this one's.
+    const char *const game =
+        std::getenv("TRIVARRO_GAME") ? std::getenv("TRIVARRO_GAME") : TRIVARRO_GAME;
+    const char *const minimal = TRIVARRO_MINIMAL;
+    Server server;
+    if (server.display.empty()) {
+        std::printf("start-up: left out, no X server (Xvfb) to start\n");
+        return;
+    }
+    Watch watch(server.display);
+    if (!watch.ok()) {
+        std::printf("start-up: left out, the X server has no DAMAGE extension\n");
+        return;
+    }
+    std::vector<double> gameFirst, gameStill, minimalFirst, minimalStill, firstBatch, laterBatch;
+    for (int run = 0; run < kRuns; ++run) {
+        for (const bool isGame : {true, false}) {
+            Startup times{};
+            Window window = 0;
+            pid_t pid = -1;
+            if (!startOnce(watch, server, isGame ? game : minimal, times, window, pid)) {
+                std::printf("start-up: the window did not show\n");
+                if (pid > 0)
+                    stop(pid);
+                return;
+            }
+            (isGame ? gameFirst : minimalFirst).push_back(times.firstFrame);
+            (isGame ? gameStill : minimalStill).push_back(times.still);
+            if (isGame) {
+                // Switch, Play Again, Switch: where Qt's default font puts them.
+                firstBatch.push_back(clickToStill(watch, window, 165, 307));
+                clickToStill(watch, window, 165, 347);
+                laterBatch.push_back(clickToStill(watch, window, 165, 307));
+            }
+            stop(pid);
+        }
+    }
+    std::printf("start-up on X (Xvfb 1366x768), exec to first frame / to still pixels, median of "
+                "%d:\n",
+                kRuns);
+    std::printf("    Trivarro                          %8.1f ms / %8.1f ms\n", median(gameFirst),
+                median(gameStill));
+    std::printf("    Qt window, one label, one button  %8.1f ms / %8.1f ms\n", median(minimalFirst),
+                median(minimalStill));
+    std::printf("    ratio                             %8.2f    / %8.2f\n",
+                median(gameFirst) / median(minimalFirst), median(gameStill) / median(minimalStill));
+    std::printf("first 500-game batch of a fresh process, click to still pixels, median of %d: "
+                "%8.1f ms; a later one: %8.1f ms\n",
+                kRuns, median(firstBatch), median(laterBatch));
+}
