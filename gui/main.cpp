@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QStringList>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -189,6 +191,39 @@ void releaseStartupMessages() {
     heldMessages.clear();
 }
 
+// The window's icon comes in six sizes, which take longer to load than the
+// window takes to build: so it is loaded and handed to the desktop once the
+// window's first frame is on the screen.
+class IconAfterFirstFrame : public QObject {
+public:
+    static constexpr auto kIconDelay = 100ms;
+
+    explicit IconAfterFirstFrame(QWidget &window) : window(window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::UpdateRequest) {
+            window.removeEventFilter(this);
+            // Once this frame is on the screen and the window system has
+            // settled (it exposes a new window more than once).
+            QTimer::singleShot(kIconDelay, this, &IconAfterFirstFrame::load);
+        }
+        return false;
+    }
+
+private:
+    void load() {
+        QIcon icon;
+        const QDir icons(QStringLiteral(":/icons"));
+        for (const QString &file : icons.entryList())
+            icon.addFile(icons.filePath(file));
+        QApplication::setWindowIcon(icon);
+    }
+
+    QWidget &window;
+};
+
 // Builds the window and plays until it closes or the session asks the game
 // to end.
 void play(int argc, char *argv[], QueuedTrace &trace) {
@@ -207,14 +242,10 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
 
     // The desktop matches the window to its launcher and shows the same icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
-    QIcon icon;
-    const QDir icons(QStringLiteral(":/icons"));
-    for (const QString &file : icons.entryList())
-        icon.addFile(icons.filePath(file));
-    QApplication::setWindowIcon(icon);
     RandomDoors doors;
     GameWindow m(doors, trace);
     m.show();
+    IconAfterFirstFrame icon(m);
     app.exec();
 
     std::lock_guard lock(appMutex);

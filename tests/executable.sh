@@ -60,10 +60,18 @@ closes_cleanly() {
 closes_cleanly "closed from its frame" file
 grep -Eqx 'Answer: [123]' "$work/out" && [ "$(wc -l <"$work/out")" -eq 1 ] ||
     fail "the trace is not one Answer line: $(cat "$work/out")"
-# The window shows the application's icon, at the sizes the desktop uses.
+# The window shows the application's icon, at the sizes the desktop uses,
+# soon after its first frame.
 "$game" >/dev/null 2>"$work/err" &
 pid=$!
-icons=$("$xwindow" icons 'Trivarro!')
+game_ready "$xwindow" 'Trivarro!' || fail "icon: no window"
+icons=
+tries=0
+while [ -z "$icons" ] && [ "$tries" -lt 20 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+    icons=$("$xwindow" icons 'Trivarro!')
+done
 "$xwindow" close 'Trivarro!'
 reap "$pid" 10
 for size in 16x16 32x32 48x48 64x64; do
