@@ -146,9 +146,12 @@ std::vector<HeldMessage> heldMessages;
 bool platformChosen = false; // by -platform or QT_QPA_PLATFORM
 
 std::string describe(const char *variable) {
-    return qEnvironmentVariableIsSet(variable)
-               ? variable + ("=" + qEnvironmentVariable(variable).toStdString())
-               : variable + std::string(" is not set");
+    std::string text(variable);
+    if (qEnvironmentVariableIsSet(variable))
+        text.append("=").append(qEnvironmentVariable(variable).toStdString());
+    else
+        text.append(" is not set");
+    return text;
 }
 
 std::string whyNoWindow() {
