@@ -397,16 +397,20 @@ bool GameWindow::eventFilter(QObject *watched, QEvent *event) {
         scheduleFit();
         break;
     case QEvent::Show:
-        // Only a window that is shown knows its screen and the frame the
-        // window system puts around it, so the room it has.
-        if (watched == this)
-            scheduleFit();
-        break;
     case QEvent::Move:
-        // A window manager frames the window after it is shown, and moves it
-        // to make room for the frame: then the room it has is known.
-        if (watched == this && windowHandle() && windowHandle()->frameMargins() != fittedFrame)
-            scheduleFit();
+        // Only a window that is shown knows its screen and the frame the
+        // window system puts around it, and a window manager frames it only
+        // after it is shown, moving it to make room: so the room it has is
+        // known then, or once the window system has taken the event in.
+        // Fitted already for that room, it has nothing to do.
+        if (watched == this)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (roomOnScreen() != fittedRoom)
+                        scheduleFit();
+                },
+                Qt::QueuedConnection);
         break;
     default:
         break;
@@ -471,6 +475,7 @@ void GameWindow::fitToFont() {
     };
     QSize size = largestState();
     const QSize room = roomOnScreen();
+    fittedRoom = room;
     if (size.height() > room.height()) {
         const int doorHeight = std::max(doorButtons[0]->sizeHint().height(),
                                         door.height() - (size.height() - room.height()));
@@ -493,12 +498,12 @@ void GameWindow::fitToFont() {
     keepOnScreen();
 }
 
-QSize GameWindow::roomOnScreen() {
+QSize GameWindow::roomOnScreen() const {
     const QScreen *where = screen();
     if (!where)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    fittedFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return where->availableGeometry().size().shrunkBy(fittedFrame);
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return where->availableGeometry().size().shrunkBy(frame);
 }
 
 // The window and its frame lie on the screen's free area: a window system

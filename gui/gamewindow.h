@@ -79,7 +79,7 @@ private:
     void scheduleFit();
     void watchScreen(QScreen *screen);
     QSize sizeFor(Phase phase) const;
-    QSize roomOnScreen();
+    QSize roomOnScreen() const;
     void keepOnScreen();
     bool shownIn(const QWidget *widget, Phase phase) const;
     void change_all_doors(bool enabled);
@@ -104,7 +104,7 @@ private:
     News pendingNews = News::Nothing;
     bool fitPending = false;
     QScreen *watchedScreen = nullptr;
-    QMargins fittedFrame; // the window system's frame when the window was last fitted
+    QSize fittedRoom; // the room on the screen the sizes were last fitted to
 
     QWidget *board = nullptr; // every control, in the grid
     QGridLayout *grid = nullptr;
