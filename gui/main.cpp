@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
@@ -227,12 +228,23 @@ private:
     QWidget &window;
 };
 
+// Qt paints a large area, such as a door, on the threads of its global pool,
+// which it starts the first time it needs them: in the middle of the first
+// frame. Started now, they are ready by then, started while the application
+// connects to the display.
+void warmPaintThreads() {
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    for (int i = 0; i < pool->maxThreadCount(); ++i)
+        pool->start([] {});
+}
+
 // Builds the window and plays until it closes or the session asks the game
 // to end.
 void play(int argc, char *argv[], QueuedTrace &trace) {
     for (int i = 1; i < argc; ++i)
         platformChosen = platformChosen || qstrcmp(argv[i], "-platform") == 0;
     platformChosen = platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    warmPaintThreads();
     qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     releaseStartupMessages();

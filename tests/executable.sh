@@ -170,6 +170,17 @@ for _ in $(seq "$batches"); do
     expected="$expected$(printf 'RNN%.0s' $(seq 500))SA"
 done
 
+# Reads what waits in the paused pipe, then expects the game ($1) to end with
+# status $2 and the reader to have had every line, in order.
+reads_whole_trace() {
+    cat <&3 >"$work/out"
+    exec 3<&-
+    reap "$pid" 10
+    [ "$status" = "$2" ] || fail "$1: ended with status $status"
+    [ "$(shape "$work/out")" = "$expected" ] ||
+        fail "$1: trace not whole and in order ($(wc -l <"$work/out") lines)"
+}
+
 start_paused "paused reader"
 "$xwindow" ping 'Trivarro!' 1 || fail "paused reader: the window does not answer"
 # The game's standard output is the pipe the shell opened; its flags are the
@@ -179,12 +190,7 @@ flags=$(sed -n 's/^flags:[[:space:]]*//p' "/proc/$pid/fdinfo/1")
 "$xwindow" close 'Trivarro!'
 "$xwindow" gone 'Trivarro!' 1 || fail "paused reader: the window stays after its close"
 kill -0 "$pid" 2>/dev/null || fail "paused reader: ended before its trace was read"
-cat <&3 >"$work/out"
-exec 3<&-
-reap "$pid" 10
-[ "$status" = 0 ] || fail "paused reader: ended with status $status"
-[ "$(shape "$work/out")" = "$expected" ] ||
-    fail "paused reader: trace not whole and in order ($(wc -l <"$work/out") lines)"
+reads_whole_trace "paused reader" 0
 expect_quiet "paused reader"
 echo "ok: paused reader ($(wc -l <"$work/out") lines)"
 
@@ -213,12 +219,7 @@ start_paused "display lost"
 "$xwindow" ping 'Trivarro!' 5 || fail "display lost: the window does not answer"
 DISPLAY=$outer_display
 kill "$server"
-cat <&3 >"$work/out"
-exec 3<&-
-reap "$pid" 10
-[ "$status" = 1 ] || fail "display lost: ended with status $status"
-[ "$(shape "$work/out")" = "$expected" ] ||
-    fail "display lost: trace not whole and in order ($(wc -l <"$work/out") lines)"
+reads_whole_trace "display lost" 1
 grep -qx "trivarro: the connection to the display was lost" "$work/err" ||
     fail "display lost: said $(cat "$work/err")"
 echo "ok: display lost ($(wc -l <"$work/out") lines, status $status)"
