@@ -139,6 +139,7 @@ void GameWindow::buildLayout() {
     place(winCount, ScoreRow, 0);
     place(lossesCount, ScoreRow, 1);
     place(winPCount, ScoreRow, 2);
+    updateStats(); // the fresh score, measured by the first fit
 
     statsResetBtn = makeButton(QStringLiteral("Reset Stats"), "statsResetBtn");
     connect(statsResetBtn, &QPushButton::clicked, this, &GameWindow::resetStats);

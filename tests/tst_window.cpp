@@ -182,6 +182,8 @@ private slots:
     void keysDoWhatTheirButtonsDo_data();
     void keysDoWhatTheirButtonsDo();
     void keepsOneSize();
+    void fitsOnceBeforeItIsShown_data();
+    void fitsOnceBeforeItIsShown();
     void scrollsWhenGivenLessRoom();
 
 private:
@@ -652,6 +654,29 @@ void WindowTest::keepsOneSize() {
     t.window.resize(size + QSize(200, 100));
     settle();
     QCOMPARE(t.window.size(), size);
+}
+
+void WindowTest::fitsOnceBeforeItIsShown_data() {
+    QTest::addColumn<int>("points");
+    for (int points : {9, 11, 14, 18}) // sizes the screen holds whole
+        QTest::addRow("%d pt", points) << points;
+}
+
+// The size the window takes when it is built, before it is shown, is the one
+// it keeps once shown: no second fit is needed where nothing has changed.
+void WindowTest::fitsOnceBeforeItIsShown() {
+    QFETCH(int, points);
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    ScriptedDoors doors;
+    RecordingTrace trace;
+    GameWindow window(doors, trace);
+    const QSize built = window.size();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+    QCOMPARE(window.size(), built);
 }
 
 // A window manager that gives the window less room than it needs (a tiling
