@@ -26,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int kRuns = 11;
+constexpr int kRuns = 21;
 // Pixels that have not changed for this long hold still.
 constexpr auto kQuiet = 150ms;
 

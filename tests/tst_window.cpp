@@ -427,6 +427,8 @@ void WindowTest::followsTheWindowToAnotherScreen() {
     t.window.windowHandle()->setScreen(other);
     settle();
     QCOMPARE(t.window.screen(), other);
+    QVERIFY2(other->availableGeometry().contains(t.window.frameGeometry()),
+             "the window is not brought onto the screen it moved to");
     QVERIFY2(t.window.height() <= other->availableGeometry().height(),
              qPrintable(QStringLiteral("%1 tall on a screen with room for %2")
                             .arg(t.window.height())
