@@ -67,28 +67,58 @@ void stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
-// An X server of the benchmark's own, on a free display number.
-struct Server {
-    Server() {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        pid = spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-screen",
-                     "0", "1366x768x24"},
-                    {});
-        close(fds[1]);
-        char number[16] = {};
-        pollfd ready = {fds[0], POLLIN, 0};
-        if (poll(&ready, 1, 10000) == 1 && read(fds[0], number, sizeof number - 1) > 0)
-            display = ":" + std::string(number, std::strcspn(number, "\n"));
-        close(fds[0]);
-    }
-    ~Server() {
+// Starts `command`, which writes a line to the descriptor given in place of
+// "FD" once it is ready, and returns that line ("" if none comes in 10 s).
+std::string startAndRead(std::vector<std::string> command, pid_t &pid) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    for (std::string &argument : command)
+        if (argument.find("FD") != std::string::npos)
+            argument.replace(argument.find("FD"), 2, std::to_string(fds[1]));
+    pid = spawn(command, {});
+    close(fds[1]);
+    char text[512] = {};
+    pollfd ready = {fds[0], POLLIN, 0};
+    std::string line;
+    if (poll(&ready, 1, 10000) == 1 && read(fds[0], text, sizeof text - 1) > 0)
+        line.assign(text, std::strcspn(text, "\n"));
+    close(fds[0]);
+    return line;
+}
+
+// A program of the benchmark's own that it stops when done.
+struct Helper {
+    ~Helper() {
         if (pid > 0)
             stop(pid);
     }
     pid_t pid = -1;
-    std::string display;
+    std::string address;
+};
+
+// An X server of the benchmark's own, on a free display number.
+struct Server : Helper {
+    Server() {
+        const std::string number = startAndRead(
+            {"/usr/bin/Xvfb", "-displayfd", "FD", "-noreset", "-screen", "0", "1366x768x24"}, pid);
+        if (!number.empty())
+            address = ":" + number;
+    }
+};
+
+// A session bus, as every desktop session has: the one the benchmark runs in,
+// or else one of its own. Without one, each Qt program forks at start-up to
+// look for one (D-Bus's autolaunch), which a game started on a desktop does
+// not, and the larger program pays more for the fork.
+struct SessionBus : Helper {
+    SessionBus() {
+        if (const char *const given = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+            address = given;
+        else
+            address = startAndRead(
+                {"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address=FD"}, pid);
+    }
 };
 
 // Watches the X server for a client's top-level window and what is drawn in
@@ -186,11 +216,11 @@ struct Startup {
     double still;
 };
 
-bool startOnce(Watch &watch, const Server &server, const char *program, Startup &times,
-               Window &window, pid_t &pid) {
+bool startOnce(Watch &watch, const std::vector<std::string> &settings, const char *program,
+               Startup &times, Window &window, pid_t &pid) {
     Clock::time_point first, last;
     const auto start = Clock::now();
-    pid = spawn({program}, {"DISPLAY=" + server.display, "QT_QPA_PLATFORM=xcb"});
+    pid = spawn({program}, settings);
     if (pid < 0 || !watch.waitForWindow(window, first, last))
         return false;
     times = {msBetween(start, first), msBetween(start, last)};
@@ -212,23 +242,32 @@ void printStartupRows() {
     const char *const game =
         std::getenv("TRIVARRO_GAME") ? std::getenv("TRIVARRO_GAME") : TRIVARRO_GAME;
     const char *const minimal = TRIVARRO_MINIMAL;
-    Server server;
-    if (server.display.empty()) {
+    const Server server;
+    if (server.address.empty()) {
         std::printf("start-up: left out, no X server (Xvfb) to start\n");
         return;
     }
-    Watch watch(server.display);
+    Watch watch(server.address);
     if (!watch.ok()) {
         std::printf("start-up: left out, the X server has no DAMAGE extension\n");
         return;
     }
-    std::vector<double> gameFirst, gameStill, minimalFirst, minimalStill, firstBatch, laterBatch;
+    const SessionBus bus;
+    std::vector<std::string> settings = {"DISPLAY=" + server.address, "QT_QPA_PLATFORM=xcb"};
+    if (!bus.address.empty())
+        settings.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address);
+
+    // The two programs take turns, each going first in every other pair, and
+    // each pair gives a ratio: the machine's load drifts less within a pair
+    // than across the run.
+    std::vector<double> gameFirst, gameStill, minimalFirst, minimalStill, firstRatio, stillRatio,
+        firstBatch, laterBatch;
     for (int run = 0; run < kRuns; ++run) {
-        for (const bool isGame : {true, false}) {
+        for (const bool isGame : {run % 2 == 0, run % 2 != 0}) {
             Startup times{};
             Window window = 0;
             pid_t pid = -1;
-            if (!startOnce(watch, server, isGame ? game : minimal, times, window, pid)) {
+            if (!startOnce(watch, settings, isGame ? game : minimal, times, window, pid)) {
                 std::printf("start-up: the window did not show\n");
                 if (pid > 0)
                     stop(pid);
@@ -244,16 +283,18 @@ void printStartupRows() {
             }
             stop(pid);
         }
+        firstRatio.push_back(gameFirst.back() / minimalFirst.back());
+        stillRatio.push_back(gameStill.back() / minimalStill.back());
     }
-    std::printf("start-up on X (Xvfb 1366x768), exec to first frame / to still pixels, median of "
-                "%d:\n",
-                kRuns);
+    std::printf("start-up on X (Xvfb 1366x768, %s), exec to first frame / to still pixels, "
+                "median of %d:\n",
+                bus.address.empty() ? "no session bus" : "a session bus", kRuns);
     std::printf("    Trivarro                          %8.1f ms / %8.1f ms\n", median(gameFirst),
                 median(gameStill));
     std::printf("    Qt window, one label, one button  %8.1f ms / %8.1f ms\n", median(minimalFirst),
                 median(minimalStill));
-    std::printf("    ratio                             %8.2f    / %8.2f\n",
-                median(gameFirst) / median(minimalFirst), median(gameStill) / median(minimalStill));
+    std::printf("    ratio, of each pair               %8.2f    / %8.2f\n", median(firstRatio),
+                median(stillRatio));
     std::printf("first 500-game batch of a fresh process, click to still pixels, median of %d: "
                 "%8.1f ms; a later one: %8.1f ms\n",
                 kRuns, median(firstBatch), median(laterBatch));
