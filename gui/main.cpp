@@ -1,4 +1,5 @@
 #include "doors.h"
+#include "fontreadahead.h"
 #include "gamewindow.h"
 #include "session.h"
 #include "trace.h"
@@ -231,11 +232,10 @@ private:
 // Qt paints a large area, such as a door, on the threads of its global pool,
 // which it starts the first time it needs them: in the middle of the first
 // frame. Started now, they are ready by then, started while the application
-// connects to the display.
-void warmPaintThreads() {
-    QThreadPool *const pool = QThreadPool::globalInstance();
-    for (int i = 0; i < pool->maxThreadCount(); ++i)
-        pool->start([] {});
+// connects to the display; the first of them reads the fonts ahead.
+void warmPaintThreads(QThreadPool &pool) {
+    for (int i = 0; i < pool.maxThreadCount(); ++i)
+        pool.start([] {});
 }
 
 // Builds the window and plays until it closes or the session asks the game
@@ -244,10 +244,13 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
     for (int i = 1; i < argc; ++i)
         platformChosen = platformChosen || qstrcmp(argv[i], "-platform") == 0;
     platformChosen = platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    warmPaintThreads();
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    FontReadAhead fonts(pool);
+    warmPaintThreads(pool);
     qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     releaseStartupMessages();
+    fonts.finish(); // before the window measures its first text
     {
         std::lock_guard lock(appMutex);
         runningApp = &app;

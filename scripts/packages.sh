@@ -28,4 +28,4 @@ ensure_packages() {
 }
 
 # What building and running the game needs.
-BUILD_PACKAGES="build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core"
+BUILD_PACKAGES="build-essential cmake qt6-base-dev libfontconfig-dev qt6-qpa-plugins fonts-dejavu-core"

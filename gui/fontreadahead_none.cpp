@@ -1,0 +1,3 @@
+#include "fontreadahead.h"
+
+FontReadAhead::FontReadAhead(QThreadPool &) {}
