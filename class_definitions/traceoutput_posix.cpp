@@ -1,9 +1,9 @@
 #include "traceoutput.h"
+#include "wakepipe_posix.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -23,11 +23,6 @@ struct TraceOutput::State {
 };
 
 namespace {
-bool setFlag(int fd, int get, int set, int flag) {
-    const int flags = fcntl(fd, get);
-    return flags != -1 && fcntl(fd, set, flags | flag) != -1;
-}
-
 // How much of a chunk that was cut short is whole lines. A regular file (a
 // disk that filled up) may have taken part of the next line: that part is
 // taken back, so that the file ends at a line's end.
@@ -45,18 +40,7 @@ std::size_t keepWholeLines(int fd, std::string_view chunk, std::size_t sent) {
 } // namespace
 
 TraceOutput::TraceOutput(int fd) : fd(fd), state(new State) {
-    int wake[2];
-    if (pipe(wake) != 0)
-        return;
-    if (setFlag(wake[0], F_GETFD, F_SETFD, FD_CLOEXEC) &&
-        setFlag(wake[1], F_GETFD, F_SETFD, FD_CLOEXEC) &&
-        setFlag(wake[1], F_GETFL, F_SETFL, O_NONBLOCK)) {
-        state->wakeRead = wake[0];
-        state->wakeWrite = wake[1];
-    } else {
-        close(wake[0]);
-        close(wake[1]);
-    }
+    openWakePipe(state->wakeRead, state->wakeWrite);
 }
 
 TraceOutput::~TraceOutput() {

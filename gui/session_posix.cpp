@@ -1,4 +1,5 @@
 #include "session.h"
+#include "wakepipe_posix.h"
 
 #include <cerrno>
 #include <csignal>
@@ -32,11 +33,6 @@ extern "C" void *waitForEndRequest(void *) {
     endCallback();
     return nullptr;
 }
-
-bool setFlag(int fd, int get, int set, int flag) {
-    const int flags = fcntl(fd, get);
-    return flags != -1 && fcntl(fd, set, flags | flag) != -1;
-}
 } // namespace
 
 void session::keepStandardStreamsOpen() {
@@ -53,18 +49,8 @@ void session::catchEndRequests(void (*onEnd)()) {
     // A trace reader that goes away must not end the game: the write fails
     // and the line is dropped instead.
     std::signal(SIGPIPE, SIG_IGN);
-    int wake[2];
-    if (pipe(wake) != 0)
+    if (!openWakePipe(wakeRead, wakeWrite))
         return; // the signals keep their default action: the game still ends
-    if (!setFlag(wake[0], F_GETFD, F_SETFD, FD_CLOEXEC) ||
-        !setFlag(wake[1], F_GETFD, F_SETFD, FD_CLOEXEC) ||
-        !setFlag(wake[1], F_GETFL, F_SETFL, O_NONBLOCK)) {
-        close(wake[0]);
-        close(wake[1]);
-        return;
-    }
-    wakeRead = wake[0];
-    wakeWrite = wake[1];
     endCallback = onEnd;
     pthread_t waiter;
     pthread_attr_t detached;

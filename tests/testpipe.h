@@ -25,9 +25,13 @@ struct TestPipe {
             text.append(buffer, n);
         return text;
     }
-    void closeReadEnd();
-    void closeWriteEnd();
+    void closeReadEnd() { closeEnd(readEnd); }
+    void closeWriteEnd() { closeEnd(writeEnd); }
 
     int readEnd = -1;
     int writeEnd = -1;
+
+private:
+    // Closes `end` if it is open, and marks it closed.
+    static void closeEnd(int &end);
 };

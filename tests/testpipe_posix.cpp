@@ -20,14 +20,8 @@ std::size_t TestPipe::read(char *buffer, std::size_t size) {
     return n > 0 ? std::size_t(n) : 0;
 }
 
-void TestPipe::closeReadEnd() {
-    if (readEnd >= 0)
-        close(readEnd);
-    readEnd = -1;
-}
-
-void TestPipe::closeWriteEnd() {
-    if (writeEnd >= 0)
-        close(writeEnd);
-    writeEnd = -1;
+void TestPipe::closeEnd(int &end) {
+    if (end >= 0)
+        close(end);
+    end = -1;
 }

@@ -16,14 +16,8 @@ std::size_t TestPipe::read(char *buffer, std::size_t size) {
     return n > 0 ? std::size_t(n) : 0;
 }
 
-void TestPipe::closeReadEnd() {
-    if (readEnd >= 0)
-        _close(readEnd);
-    readEnd = -1;
-}
-
-void TestPipe::closeWriteEnd() {
-    if (writeEnd >= 0)
-        _close(writeEnd);
-    writeEnd = -1;
+void TestPipe::closeEnd(int &end) {
+    if (end >= 0)
+        _close(end);
+    end = -1;
 }
