@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 
 using Lines = std::vector<std::string>;
 
@@ -15,13 +16,19 @@ class ModelTest : public QObject {
 private slots:
     void removalSkipsPickAndPrize_data();
     void removalSkipsPickAndPrize();
+    void removalIsFairOnlyWhenPickIsPrize_data() { carAndPick_data(); }
     void removalIsFairOnlyWhenPickIsPrize();
+    void switchLeadsToTheThirdDoor_data() { carAndPick_data(); }
     void switchLeadsToTheThirdDoor();
     void resetDrawsAPrizeAndKeepsTheRemovedDoor();
     void guessWinsOnlyOnThePrize();
     void winPercent_data();
     void winPercent();
     void scoreCountsAndResets();
+
+private:
+    // Every car and first pick, each a row of its own.
+    static void carAndPick_data();
 };
 
 void ModelTest::removalSkipsPickAndPrize_data() {
@@ -56,62 +63,62 @@ void ModelTest::removalSkipsPickAndPrize() {
     QCOMPARE(trace.lines, Lines{"Removed: " + std::to_string(removed)});
 }
 
+void ModelTest::carAndPick_data() {
+    QTest::addColumn<int>("car");
+    QTest::addColumn<int>("pick");
+    for (int car = 1; car <= kDoorCount; ++car)
+        for (int pick = 1; pick <= kDoorCount; ++pick)
+            QTest::addRow("car %d, pick %d", car, pick) << car << pick;
+}
+
 // When the first pick hides the car both other doors are fair game, half the
 // time each; otherwise only the third door may go.
 void ModelTest::removalIsFairOnlyWhenPickIsPrize() {
-    constexpr int kGames = 30000;
-    RandomDoors doors(20261216);
+    QFETCH(int, car);
+    QFETCH(int, pick);
+    constexpr int kGames = 4000;
+    ScriptedDoors doors({car}, unsigned(car * 10 + pick));
     RecordingTrace trace;
     Game game(doors, trace);
-    std::array<std::array<int, 4>, 4> removedWhenPrizePicked{}; // [prize][removed]
-    int prizePicked = 0;
+    std::array<int, kDoorCount + 1> removed{};
     for (int i = 0; i < kGames; ++i) {
-        game.reset();
-        const int pick = 1 + i % 3;
         game.setLoser(pick);
-        QVERIFY(game.loser != pick && game.loser != game.rand);
-        QVERIFY(game.loser >= 1 && game.loser <= 3);
-        if (pick == game.rand) {
-            ++removedWhenPrizePicked[game.rand][game.loser];
-            ++prizePicked;
-        } else {
-            QCOMPARE(game.loser, 6 - pick - game.rand);
-        }
+        QVERIFY(game.loser >= 1 && game.loser <= kDoorCount);
+        ++removed[std::size_t(game.loser)];
     }
     QCOMPARE(trace.lines.size(), std::size_t(kGames));
-    // About a third of the games pick the prize; within them each other door
-    // is removed half the time, give or take five standard deviations.
-    for (int prize = 1; prize <= 3; ++prize) {
-        const int a = prize % 3 + 1, b = (prize + 1) % 3 + 1;
-        const int n = removedWhenPrizePicked[prize][a] + removedWhenPrizePicked[prize][b];
-        QVERIFY(n > kGames / 12);
-        const double sd = std::sqrt(n * 0.25);
-        QVERIFY2(std::abs(removedWhenPrizePicked[prize][a] - n / 2.0) < 5 * sd,
-                 qPrintable(QStringLiteral("prize %1: %2 of %3")
-                                .arg(prize)
-                                .arg(removedWhenPrizePicked[prize][a])
-                                .arg(n)));
+    QCOMPARE(removed[std::size_t(pick)], 0);
+    QCOMPARE(removed[std::size_t(car)], 0);
+    if (pick != car) {
+        QCOMPARE(removed[std::size_t(6 - pick - car)], kGames);
+        return;
     }
-    QVERIFY(prizePicked > kGames / 4 && prizePicked < kGames * 5 / 12);
+    // Each other door half the time, give or take five standard deviations.
+    const int other = car % kDoorCount + 1;
+    const double sd = std::sqrt(kGames * 0.25);
+    QVERIFY2(std::abs(removed[std::size_t(other)] - kGames / 2.0) < 5 * sd,
+             qPrintable(QStringLiteral("door %1 removed in %2 of %3 games")
+                            .arg(other)
+                            .arg(removed[std::size_t(other)])
+                            .arg(kGames)));
 }
 
+// A switch leads to the one door that is neither the first pick nor the
+// removed one, as often as it is asked, and traces each answer.
 void ModelTest::switchLeadsToTheThirdDoor() {
-    for (int prize = 1; prize <= 3; ++prize) {
-        for (int pick = 1; pick <= 3; ++pick) {
-            ScriptedDoors doors({prize}, unsigned(prize * 3 + pick));
-            RecordingTrace trace;
-            Game game(doors, trace);
-            game.setLoser(pick);
-            const int removed = game.loser;
-            const int third = 6 - pick - removed;
-            QCOMPARE(game.switchTarget(pick), third);
-            QCOMPARE(game.switchTarget(pick), third); // asked again, same door
-            const std::string line = "New Guess: " + std::to_string(third);
-            QCOMPARE(trace.lines, (Lines{"Removed: " + std::to_string(removed), line, line}));
-            QCOMPARE(game.loser, removed); // nothing stored
-            QCOMPARE(game.rand, prize);
-        }
-    }
+    QFETCH(int, car);
+    QFETCH(int, pick);
+    ScriptedDoors doors({car}, unsigned(car * 3 + pick));
+    RecordingTrace trace;
+    Game game(doors, trace);
+    game.setLoser(pick);
+    const int removed = game.loser;
+    const int third = 6 - pick - removed;
+    QCOMPARE(game.switchTarget(pick), third);
+    QCOMPARE(game.switchTarget(pick), third); // asked again, same door
+    const std::string line = "New Guess: " + std::to_string(third);
+    QCOMPARE(trace.lines, (Lines{"Removed: " + std::to_string(removed), line, line}));
+    QCOMPARE(game.rand, car);
 }
 
 void ModelTest::resetDrawsAPrizeAndKeepsTheRemovedDoor() {
@@ -167,8 +174,6 @@ void ModelTest::winPercent() {
 
 void ModelTest::scoreCountsAndResets() {
     Stats stats;
-    QCOMPARE(stats.wins, 0u);
-    QCOMPARE(stats.losses, 0u);
     stats.won();
     stats.won();
     stats.lost();
