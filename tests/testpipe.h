@@ -15,9 +15,11 @@ struct TestPipe {
     TestPipe &operator=(const TestPipe &) = delete;
 
     // Up to `size` bytes, waiting for the first; 0 once the write end is
-    // closed and all is read.
+    // closed and all is read, or when nothing comes for kReadLimit, so that a
+    // writer that stalls fails a test instead of hanging it.
     std::size_t read(char *buffer, std::size_t size);
-    // Everything until the write end is closed.
+    static constexpr int kReadLimitMs = 10000;
+    // Everything until the write end is closed (or the writer stalls).
     std::string readAll() {
         std::string text;
         char buffer[8192];

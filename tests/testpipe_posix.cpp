@@ -1,7 +1,9 @@
 #include "testpipe.h"
 
+#include <cerrno>
 #include <csignal>
 
+#include <poll.h>
 #include <unistd.h>
 
 TestPipe::TestPipe() {
@@ -16,6 +18,12 @@ TestPipe::TestPipe() {
 }
 
 std::size_t TestPipe::read(char *buffer, std::size_t size) {
+    pollfd ready = {readEnd, POLLIN, 0};
+    int polled;
+    while ((polled = poll(&ready, 1, kReadLimitMs)) < 0 && errno == EINTR) {
+    }
+    if (polled != 1)
+        return 0;
     const ssize_t n = ::read(readEnd, buffer, size);
     return n > 0 ? std::size_t(n) : 0;
 }

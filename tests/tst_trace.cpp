@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +22,33 @@ namespace {
 std::string numbered(int i) {
     return "New Guess: " + std::to_string(i);
 }
+
+// Reads a pipe to its end on a thread of its own. However the test ends, a
+// failed check included, the pipe's write end is closed and the thread
+// joined: declared before the trace that writes to the pipe, it outlives it.
+class PipeReader {
+public:
+    explicit PipeReader(TestPipe &pipe) : pipe(pipe) {}
+    ~PipeReader() { finish(); }
+    PipeReader(const PipeReader &) = delete;
+    PipeReader &operator=(const PipeReader &) = delete;
+
+    void start() {
+        thread = std::thread([this] { text = pipe.readAll(); });
+    }
+    // What the reader got, once the write end is closed.
+    const std::string &finish() {
+        pipe.closeWriteEnd();
+        if (thread.joinable())
+            thread.join();
+        return text;
+    }
+
+private:
+    TestPipe &pipe;
+    std::string text;
+    std::thread thread;
+};
 } // namespace
 
 class TraceTest : public QObject {
@@ -66,6 +94,7 @@ void TraceTest::holdsLinesWhileTheReaderPauses() {
 // lines are taken again.
 void TraceTest::dropsAndCountsLinesPastItsBound() {
     TestPipe pipe;
+    PipeReader reader(pipe);
     QueuedTrace trace(pipe.writeEnd, 1000);
     constexpr int kLines = 20000; // about 300 KiB against a pipe and 1000 bytes of queue
     for (int i = 0; i < kLines; ++i)
@@ -73,13 +102,11 @@ void TraceTest::dropsAndCountsLinesPastItsBound() {
     const auto dropped = trace.dropped();
     QVERIFY(dropped > 0);
 
-    std::string received;
-    std::thread reader([&] { received = pipe.readAll(); });
+    reader.start();
     QVERIFY(trace.waitWritten(10s));
     trace.line("Answer: 2");
     QVERIFY(trace.waitWritten(10s));
-    pipe.closeWriteEnd();
-    reader.join();
+    const std::string received = reader.finish();
 
     int count = 0, last = -1;
     std::size_t at = 0;
@@ -173,16 +200,25 @@ void TraceTest::endsAtAFileThatFillsUp() {
 }
 
 // Ending the writer with lines still waiting for a paused reader does not
-// wait for that reader.
+// wait for that reader. The writer is ended on a thread of its own, so that a
+// stop that hangs fails the test instead of hanging the suite.
 void TraceTest::stopsAtOnceWhileTheReaderPauses() {
-    TestPipe pipe;
-    auto trace = std::make_unique<QueuedTrace>(pipe.writeEnd);
+    auto pipe = std::make_shared<TestPipe>();
+    auto trace = std::make_unique<QueuedTrace>(pipe->writeEnd);
     for (int i = 0; i < 20000; ++i)
         trace->line(numbered(i));
     QVERIFY(!trace->waitWritten(10ms));
-    trace.reset(); // returns although the reader never read
-    pipe.closeWriteEnd();
-    QVERIFY(!pipe.readAll().empty());
+    std::promise<void> ended;
+    std::future<void> stop = ended.get_future();
+    // On a hang the thread is left behind, keeping the pipe it writes to open.
+    std::thread([pipe, trace = std::move(trace), ended = std::move(ended)]() mutable {
+        trace.reset();
+        ended.set_value();
+    }).detach();
+    QVERIFY2(stop.wait_for(5s) == std::future_status::ready,
+             "the writer did not stop while its reader paused");
+    pipe->closeWriteEnd();
+    QVERIFY(!pipe->readAll().empty());
 }
 
 QTEST_APPLESS_MAIN(TraceTest)
