@@ -6,11 +6,13 @@
 #include "textunits.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -173,7 +175,8 @@ private slots:
     void followsTheWindowToAnotherScreen();
     void initTestCase();
     void cleanup();
-    void closingDuringThePromptClosesTheWindow();
+    void endsTheGame_data();
+    void endsTheGame();
     void playsAWholeGameByKeyboard();
     void everyControlSaysWhatItIs();
     void announcesEachMoveOnce_data();
@@ -318,13 +321,15 @@ void WindowTest::everyTextIsWholeInEveryState() {
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     // The window's size is in device-independent pixels: on a screen scaled
-    // by two it covers twice as many device pixels each way.
-    const qreal scale = t.window.windowHandle()->devicePixelRatio();
-    QCOMPARE(t.window.windowHandle()->size() * scale, QSize(335, 450) * scale);
+    // by two it is drawn with twice as many pixels each way, as a picture of
+    // it shows.
+    QCOMPARE(t.window.size(), QSize(335, 450));
     const QByteArray expected = qgetenv("TRIVARRO_EXPECT_DEVICE_SIZE");
-    if (!expected.isEmpty())
-        QCOMPARE(QStringLiteral("%1x%2").arg(qRound(335 * scale)).arg(qRound(450 * scale)),
+    if (!expected.isEmpty()) {
+        const QSize drawn = t.window.grab().size();
+        QCOMPARE(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height()),
                  QString::fromLatin1(expected));
+    }
 }
 
 void WindowTest::fitsTheDesktopsFont_data() {
@@ -453,10 +458,34 @@ void WindowTest::cleanup() {
     QApplication::setPalette(platformPalette);
 }
 
-void WindowTest::closingDuringThePromptClosesTheWindow() {
-    Table t;
-    t.clickDoor(3);
-    QVERIFY(t.window.close());
+void WindowTest::endsTheGame_data() {
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<bool>("byExit"); // or closed by the window system
+    QTest::newRow("Exit pressed") << Phase::Finished << true;
+    QTest::newRow("closed while deciding") << Phase::Deciding << false;
+    QTest::newRow("closed while picking") << Phase::Picking << false;
+}
+
+// Exit, and a close from the window system in any state, close the window
+// and so end the application's event loop, which ends the game.
+void WindowTest::endsTheGame() {
+    QFETCH(Phase, phase);
+    QFETCH(bool, byExit);
+    Table t({2});
+    reach(t, phase);
+    QTimer::singleShot(0, &t.window, [&] {
+        if (byExit) {
+            t.click("exitBtn");
+        } else { // as a window manager's close button does
+            QCloseEvent close;
+            QCoreApplication::sendEvent(t.window.windowHandle(), &close);
+        }
+    });
+    QTimer stillOpen; // a window that stays ends the loop all the same
+    stillOpen.setSingleShot(true);
+    connect(&stillOpen, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillOpen.start(5000);
+    QVERIFY2(QApplication::exec() == 0, "the event loop did not end with the window");
     QVERIFY(!t.window.isVisible());
 }
 
