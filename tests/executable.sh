@@ -60,6 +60,33 @@ closes_cleanly() {
 closes_cleanly "closed from its frame" file
 grep -Eqx 'Answer: [123]' "$work/out" && [ "$(wc -l <"$work/out")" -eq 1 ] ||
     fail "the trace is not one Answer line: $(cat "$work/out")"
+# Exit, pressed after a game, and a close from the frame while the switch
+# prompt is shown end the game too: status 0, nothing said, the trace whole.
+for way in "Exit pressed" "closed while deciding"; do
+    "$game" >"$work/out" 2>"$work/err" &
+    pid=$!
+    game_ready "$xwindow" 'Trivarro!' || fail "$way: no window"
+    # shellcheck disable=SC2086
+    "$xwindow" click 'Trivarro!' $door1_at
+    "$xwindow" ping 'Trivarro!' 5
+    if [ "$way" = "Exit pressed" ]; then
+        # shellcheck disable=SC2086
+        "$xwindow" click 'Trivarro!' $yes_at
+        "$xwindow" ping 'Trivarro!' 5
+        # shellcheck disable=SC2086
+        "$xwindow" click 'Trivarro!' $exit_at
+        game_trace=ARNN
+    else
+        "$xwindow" close 'Trivarro!'
+        game_trace=ARN
+    fi
+    reap "$pid" 10
+    [ "$status" = 0 ] || fail "$way: ended with status $status"
+    [ "$(shape "$work/out")" = "$game_trace" ] || fail "$way: trace $(cat "$work/out")"
+    expect_quiet "$way"
+    echo "ok: $way"
+done
+
 # The window shows the application's icon, at the sizes the desktop uses,
 # soon after its first frame.
 "$game" >/dev/null 2>"$work/err" &
@@ -189,6 +216,8 @@ flags=$(sed -n 's/^flags:[[:space:]]*//p' "/proc/$pid/fdinfo/1")
 [ $((0$flags & 04000)) = 0 ] || fail "paused reader: standard output made non-blocking ($flags)"
 "$xwindow" close 'Trivarro!'
 "$xwindow" gone 'Trivarro!' 1 || fail "paused reader: the window stays after its close"
+# The reader comes back only seconds later: the game waits for it as long.
+sleep 2
 kill -0 "$pid" 2>/dev/null || fail "paused reader: ended before its trace was read"
 reads_whole_trace "paused reader" 0
 expect_quiet "paused reader"
@@ -219,6 +248,7 @@ start_paused "display lost"
 "$xwindow" ping 'Trivarro!' 5 || fail "display lost: the window does not answer"
 DISPLAY=$outer_display
 kill "$server"
+sleep 2
 reads_whole_trace "display lost" 1
 grep -qx "trivarro: the connection to the display was lost" "$work/err" ||
     fail "display lost: said $(cat "$work/err")"
@@ -316,4 +346,4 @@ for display in unset :97; do
     echo "ok: no display ($display): $(cat "$work/err")"
 done
 
-finish 20
+finish 22

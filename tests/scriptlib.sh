@@ -25,6 +25,7 @@ yes_at="165 307"
 switch_at="165 307"
 reset_at="165 41"
 play_again_at="165 347"
+exit_at="275 347"
 
 # Waits until the game's window ($2, found by xwindow $1) is shown and its
 # event loop answers, so that clicks sent from now on reach laid-out buttons.
