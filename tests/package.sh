@@ -1,17 +1,14 @@
 #!/bin/sh
 # Builds the Debian package and checks it as the distribution would (lintian,
-# hardening-check), installs it with apt as a user would, starts the installed
-# game from its launcher on a virtual display, checks its first trace line and
-# that it closes, then removes the package and checks that nothing is left.
-# Needs root (CI has it); skipped otherwise.
+# hardening-check), as apt would take it (its contents, and what it would
+# bring in), and as a player would start it: from its launcher, the program
+# run out of the unpacked package on a virtual display. Nothing is installed:
+# the machine's own packages, an installed trivarro among them, stay as they
+# are.
 #   package.sh BUILD_DIR XWINDOW
 set -u
 build=$1
 xwindow=$2
-if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: installing a package needs root"
-    exit 77
-fi
 . "$(dirname "$0")/scriptlib.sh"
 (cd "$build" && cpack -G DEB -B "$work/deb") >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log"
@@ -31,17 +28,13 @@ cat "$work/lintian"
 # Built as Debian builds its own programs: stack protector, fortified libc
 # calls, read-only relocations and immediate binding. (Control-flow
 # protection is not among the flags Debian 12 hands out.)
-mkdir "$work/unpacked"
-dpkg-deb -x "$deb" "$work/unpacked"
-hardening-check --nocfprotection "$work/unpacked/usr/games/trivarro" ||
-    fail "hardening-check: $(hardening-check "$work/unpacked/usr/games/trivarro")"
-dpkg -s trivarro >/dev/null 2>&1 && apt-get remove -y -q trivarro >/dev/null
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" 2>&1 || {
-    cat "$work/apt.log"
-    exit 1
-}
+unpacked="$work/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+hardening-check --nocfprotection "$unpacked/usr/games/trivarro" ||
+    fail "hardening-check: $(hardening-check "$unpacked/usr/games/trivarro")"
 
-installed="/usr/games/trivarro
+# What it puts where.
+files="/usr/games/trivarro
 /usr/share/man/man6/trivarro.6.gz
 /usr/share/doc/trivarro/copyright
 /usr/share/doc/trivarro/changelog.gz
@@ -49,30 +42,36 @@ installed="/usr/games/trivarro
 /usr/share/metainfo/org.trivarro.Trivarro.metainfo.xml
 /usr/share/icons/hicolor/scalable/apps/org.trivarro.Trivarro.svg
 /usr/share/icons/hicolor/16x16/apps/org.trivarro.Trivarro.png"
-for file in $installed; do
-    [ -f "$file" ] || fail "not installed: $file"
+for file in $files; do
+    [ -f "$unpacked$file" ] || fail "not in the package: $file"
 done
 
-# The launcher's command, run with the search path a desktop user logs in
-# with (it has /usr/games, where Debian puts games).
-launch=$(sed -n 's/^Exec=//p' /usr/share/applications/org.trivarro.Trivarro.desktop)
+# What apt would do to install it here, simulated: its dependencies resolve,
+# and it brings in only what this machine lacks of the Qt runtime.
+apt-get install --simulate -q "$deb" >"$work/apt.log" 2>&1 ||
+    fail "apt would not install it: $(cat "$work/apt.log")"
+echo "apt would install: $(sed -n 's/^Inst \([^ ]*\).*/\1/p' "$work/apt.log" | tr '\n' ' ')"
+
+# The launcher's command, looked up on the search path a desktop user logs in
+# with (it has /usr/games, where Debian puts games) in the unpacked package,
+# and run from there.
+launch=$(sed -n 's/^Exec=//p' "$unpacked/usr/share/applications/org.trivarro.Trivarro.desktop")
 user_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
-PATH=${user_path:-/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games} \
+program=
+for dir in $(echo "${user_path:-/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games}" | tr ':' ' '); do
+    if [ -z "$program" ] && [ -x "$unpacked$dir/$launch" ]; then
+        program="$unpacked$dir/$launch"
+    fi
+done
+[ -n "$program" ] || fail "the launcher's $launch is on no directory of a user's search path"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s '-noreset' sh -c '
-    $3 >"$1/out" 2>"$1/err" &
+    "$3" >"$1/out" 2>"$1/err" &
     "$2" close "Trivarro!"
     wait $!
     echo $? >"$1/status"
-' sh "$work" "$xwindow" "$launch"
-grep -Eqx 'Answer: [123]' "$work/out" || fail "installed game's trace: $(cat "$work/out")"
-[ "$(cat "$work/status")" = 0 ] || fail "installed game ended with $(cat "$work/status")"
-echo "installed game: $(cat "$work/out"), exit status $(cat "$work/status")"
+' sh "$work" "$xwindow" "${program:-/bin/false}"
+grep -Eqx 'Answer: [123]' "$work/out" || fail "packaged game's trace: $(cat "$work/out")"
+[ "$(cat "$work/status")" = 0 ] || fail "packaged game ended with $(cat "$work/status")"
+echo "packaged game: $(cat "$work/out"), exit status $(cat "$work/status")"
 
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -q --purge trivarro >"$work/apt.log" 2>&1 ||
-    fail "apt-get remove: $(cat "$work/apt.log")"
-for file in $installed; do
-    [ ! -e "$file" ] || fail "left behind: $file"
-done
-! dpkg -s trivarro >/dev/null 2>&1 || fail "still registered with dpkg"
-
-finish 5
+finish 6
