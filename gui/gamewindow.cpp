@@ -3,22 +3,16 @@
 #include "announcer.h"
 #include "doors.h"
 #include "paddeditem.h"
-#include "textunits.h"
 #include "trace.h"
+#include "windowfit.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStyle>
 #include <QVBoxLayout>
-#include <QWindow>
 
-#include <algorithm>
-#include <numeric>
 #include <string>
 #include <utility>
 
@@ -63,6 +57,14 @@ QStringList infoTexts() {
                 texts.append(pickedText(pick, removed));
     return texts;
 }
+
+// Every question the prompt can ask.
+QStringList promptTexts() {
+    QStringList texts;
+    for (int target = 1; target <= kDoorCount; ++target)
+        texts.append(promptText(target));
+    return texts;
+}
 } // namespace
 
 GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
@@ -70,15 +72,13 @@ GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
     setObjectName(QStringLiteral("m"));
     setWindowTitle(QStringLiteral("Trivarro!"));
     buildLayout();
-    fitToFont();
-    // From here on every widget tells the window when its font or style
-    // changes, and the window when its screen does; the sizes follow at the
-    // next turn of the event loop, once for the lot. (Installed after the
-    // first fit, which has already measured what its own polish changed.)
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
-    watchScreen(screen());
+    for (const PhaseRule &rule : kPhaseTable) {
+        auto *control = findChild<QWidget *>(
+            QLatin1String(rule.control.data(), qsizetype(rule.control.size())));
+        Q_ASSERT(control);
+        phaseControls.emplace_back(control, rule);
+    }
+    fit->fitAndFollow();
     refresh();
     // The first Space picks a door, as after Play Again.
     doorButtons[0]->setFocus(Qt::OtherFocusReason);
@@ -113,12 +113,16 @@ void GameWindow::buildLayout() {
     grid->setSpacing(0);
     grid->setRowStretch(EndRow + 1, 1);
     grid->setColumnStretch(kDoorCount, 1);
-    // The window's size holds every state (fitToFont), so the layout need not
+    // The window's size holds every state (WindowFit), so the layout need not
     // change its size limits (and tell the window system) each time the
     // prompt or the end buttons come and go.
     grid->setSizeConstraint(QLayout::SetNoConstraint);
+    fit = new WindowFit(*this, *board, *grid, QSize(kWidth, kHeight));
 
+    // As large as the largest text it can show, so that no state moves or
+    // resizes anything around it.
     info = makeLabel(infoText, "info");
+    fit->holdsTexts(info, infoTexts(), kInfoChars);
     place(info, InfoRow, 0, 3, kInfoPadding);
     for (int door = 1; door <= kDoorCount; ++door) {
         QPushButton *button =
@@ -126,6 +130,8 @@ void GameWindow::buildLayout() {
         button->setAccessibleName(QStringLiteral("Door %1").arg(door));
         button->setAccessibleDescription(QStringLiteral("Pick door %1").arg(door));
         connect(button, &QPushButton::clicked, this, [this, door] { pickDoor(door); });
+        fit->charsWide(button, kDoorChars, kDoorLines);
+        fit->mayGiveUpHeight(button);
         place(button, DoorRow, door - 1, 1, kDoorPadding);
         doorButtons[door - 1] = button;
     }
@@ -143,10 +149,12 @@ void GameWindow::buildLayout() {
 
     statsResetBtn = makeButton(QStringLiteral("Reset Stats"), "statsResetBtn");
     connect(statsResetBtn, &QPushButton::clicked, this, &GameWindow::resetStats);
+    fit->paddedInside(statsResetBtn, kResetInnerPadding);
     place(statsResetBtn, ResetRow, 0, 3);
 
     autoLbl = makeLabel(QStringLiteral("Auto play 500 games:"), "autoLbl");
     autoLbl->setWordWrap(true);
+    fit->wrapsTexts(autoLbl, {autoLbl->text()}, kWrapLength, kWrapChars);
     place(autoLbl, BatchRow, 0);
     autoYBtn = makeButton(QStringLiteral("Switch"), "autoYBtn");
     autoNBtn = makeButton(QStringLiteral("No Switch"), "autoNBtn");
@@ -161,6 +169,7 @@ void GameWindow::buildLayout() {
     switchNo = makeButton(QStringLiteral("no"), "switchNo");
     connect(switchYes, &QPushButton::clicked, this, [this] { answer(true); });
     connect(switchNo, &QPushButton::clicked, this, [this] { answer(false); });
+    fit->wrapsTexts(switchLabel, promptTexts(), kWrapLength, kWrapChars);
     place(switchLabel, PromptRow, 0);
     place(switchYes, PromptRow, 1);
     place(switchNo, PromptRow, 2);
@@ -169,6 +178,8 @@ void GameWindow::buildLayout() {
     exitBtn = makeButton(QStringLiteral("Exit"), "exitBtn");
     connect(playAgainBtn, &QPushButton::clicked, this, &GameWindow::playAgain);
     connect(exitBtn, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton *button : {switchYes, switchNo, playAgainBtn, exitBtn})
+        fit->charsWide(button, kSmallButtonChars);
     place(playAgainBtn, EndRow, 1, 1, kEndButtonPadding);
     place(exitBtn, EndRow, 2, 1, kEndButtonPadding);
 
@@ -316,17 +327,18 @@ void GameWindow::refresh() {
         return;
     QWidget *const focused = focusWidget();
 
-    // New widgets are shown before old ones go, so that keyboard focus can
-    // move on to them.
     const bool deciding = currentPhase == Phase::Deciding;
     const bool finished = currentPhase == Phase::Finished;
     if (deciding)
         switchLabel->setText(promptText(promptTarget));
-    for (QWidget *widget :
-         std::initializer_list<QWidget *>{switchLabel, switchYes, switchNo, playAgainBtn, exitBtn})
-        widget->setVisible(shownIn(widget, currentPhase));
-    change_all_doors(currentPhase == Phase::Picking);
-    change_automation(currentPhase == Phase::Picking);
+    // New controls are shown before old ones go, so that keyboard focus can
+    // move on to them.
+    for (const bool shown : {true, false})
+        for (const auto &[control, rule] : phaseControls)
+            if (rule.shown(currentPhase) == shown)
+                control->setVisible(shown);
+    change_all_doors(currentPhase);
+    change_automation(currentPhase);
     info->setText(infoText);
     updateStats();
 
@@ -362,192 +374,20 @@ QString GameWindow::news() const {
     return infoText + QLatin1Char(' ') + score;
 }
 
-void GameWindow::change_all_doors(bool enabled) {
+// The doors and the batch buttons are what a phase lets the player press or
+// not, as the phase table says.
+void GameWindow::change_all_doors(Phase phase) {
     for (QPushButton *door : doorButtons)
-        door->setEnabled(enabled);
+        door->setEnabled(phaseRule(door->objectName().toStdString()).pressable(phase));
 }
 
-void GameWindow::change_automation(bool enabled) {
-    autoYBtn->setEnabled(enabled);
-    autoNBtn->setEnabled(enabled);
+void GameWindow::change_automation(Phase phase) {
+    for (QPushButton *button : {autoYBtn, autoNBtn})
+        button->setEnabled(phaseRule(button->objectName().toStdString()).pressable(phase));
 }
 
 void GameWindow::updateStats() {
     winCount->setText(QString::number(stats.wins));
     lossesCount->setText(QString::number(stats.losses));
     winPCount->setText(QString::fromStdString(stats.winPercent()));
-}
-
-bool GameWindow::shownIn(const QWidget *widget, Phase phase) const {
-    if (widget == switchLabel || widget == switchYes || widget == switchNo)
-        return phase == Phase::Deciding;
-    if (widget == playAgainBtn || widget == exitBtn)
-        return phase == Phase::Finished;
-    return true;
-}
-
-bool GameWindow::eventFilter(QObject *watched, QEvent *event) {
-    switch (event->type()) {
-    case QEvent::ScreenChangeInternal:
-        if (watched == this)
-            watchScreen(screen());
-        [[fallthrough]];
-    case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-    case QEvent::StyleChange:
-        scheduleFit();
-        break;
-    case QEvent::Show:
-    case QEvent::Move:
-        // Only a window that is shown knows its screen and the frame the
-        // window system puts around it, and a window manager frames it only
-        // after it is shown, moving it to make room: so the room it has is
-        // known then, or once the window system has taken the event in.
-        // Fitted already for that room, it has nothing to do.
-        if (watched == this)
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (roomOnScreen() != fittedRoom)
-                        scheduleFit();
-                },
-                Qt::QueuedConnection);
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void GameWindow::watchScreen(QScreen *newScreen) {
-    if (newScreen == watchedScreen)
-        return;
-    if (watchedScreen)
-        disconnect(watchedScreen, nullptr, this, nullptr);
-    watchedScreen = newScreen;
-    if (!newScreen)
-        return;
-    connect(newScreen, &QScreen::availableGeometryChanged, this, &GameWindow::scheduleFit);
-    connect(newScreen, &QScreen::logicalDotsPerInchChanged, this, &GameWindow::scheduleFit);
-    connect(newScreen, &QObject::destroyed, this, [this] { watchedScreen = nullptr; });
-}
-
-void GameWindow::scheduleFit() {
-    if (fitPending)
-        return;
-    fitPending = true;
-    QMetaObject::invokeMethod(this, &GameWindow::fitToFont, Qt::QueuedConnection);
-}
-
-void GameWindow::fitToFont() {
-    fitPending = false;
-    ensurePolished(); // a style sheet's fonts arrive with the polish
-
-    // `info` and the prompt are as large as the largest text they can show,
-    // so that no state moves or resizes anything around them.
-    int infoWidth = charsWide(info, kInfoChars);
-    for (const QString &text : infoTexts())
-        infoWidth = std::max(infoWidth, labelSize(info, text).width());
-    info->setFixedSize(infoWidth, labelSize(info, kSelectDoor).height());
-    QSize prompt;
-    for (int target = 1; target <= kDoorCount; ++target)
-        prompt = prompt.expandedTo(labelSize(switchLabel, promptText(target),
-                                             wrapLength(switchLabel, kWrapLength, kWrapChars)));
-    switchLabel->setFixedSize(prompt);
-    autoLbl->setFixedSize(
-        labelSize(autoLbl, autoLbl->text(), wrapLength(autoLbl, kWrapLength, kWrapChars)));
-
-    const QSize door = buttonSize(doorButtons[0], kDoorChars, kDoorLines);
-    for (QPushButton *button : doorButtons)
-        button->setFixedSize(door);
-    statsResetBtn->setFixedSize(statsResetBtn->sizeHint().grownBy(kResetInnerPadding));
-    for (QPushButton *button : {switchYes, switchNo, playAgainBtn, exitBtn})
-        button->setFixedSize(buttonSize(button, kSmallButtonChars));
-
-    // The window holds every state at once. It is never larger than the
-    // screen has room for: there the doors give up height first, down to
-    // what their label needs. Where the room allows, it is never smaller
-    // than its first size.
-    auto largestState = [this] {
-        QSize size;
-        for (Phase phase : {Phase::Picking, Phase::Deciding, Phase::Finished})
-            size = size.expandedTo(sizeFor(phase));
-        return size;
-    };
-    QSize size = largestState();
-    const QSize room = roomOnScreen();
-    fittedRoom = room;
-    if (size.height() > room.height()) {
-        const int doorHeight = std::max(doorButtons[0]->sizeHint().height(),
-                                        door.height() - (size.height() - room.height()));
-        for (QPushButton *button : doorButtons)
-            button->setFixedHeight(doorHeight);
-        size = largestState();
-    }
-    size = size.expandedTo(QSize(kWidth, kHeight).boundedTo(room));
-    // One size, which the player cannot change: nothing in the window would
-    // use more room, and less would hide controls. Only where even that is
-    // more than the screen holds is the window smaller than the board, which
-    // it then scrolls.
-    board->setFixedSize(size);
-    QSize shown = size.boundedTo(room);
-    if (shown != size) { // room for the scroll bars too, where the screen has it
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        shown = size.grownBy(QMargins(0, 0, bar, bar)).boundedTo(room);
-    }
-    setFixedSize(shown);
-    keepOnScreen();
-}
-
-QSize GameWindow::roomOnScreen() const {
-    const QScreen *where = screen();
-    if (!where)
-        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return where->availableGeometry().size().shrunkBy(frame);
-}
-
-// The window and its frame lie on the screen's free area: a window system
-// that placed it partly off that area, or a screen that shrank under it,
-// has it brought back. (On Wayland the compositor alone places windows.)
-void GameWindow::keepOnScreen() {
-    if (!isVisible() || !screen())
-        return;
-    const QRect room = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (room.contains(frame))
-        return;
-    QPoint at = frame.topLeft();
-    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
-    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
-    move(at);
-}
-
-// What the grid needs to show the widgets of a state: each column as wide as
-// its widest cell, each row as high as its highest, and the columns together
-// at least as wide as a cell that spans them.
-QSize GameWindow::sizeFor(Phase phase) const {
-    int columns[kDoorCount] = {};
-    int rows[EndRow + 1] = {};
-    int spanning = 0;
-    for (int i = 0; i < grid->count(); ++i) {
-        // Every item comes from place().
-        const auto *item = static_cast<const PaddedWidgetItem *>(grid->itemAt(i));
-        const QWidget *widget = item->widget();
-        if (!shownIn(widget, phase))
-            continue;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        const QSize cell = widget->sizeHint()
-                               .expandedTo(widget->minimumSize())
-                               .boundedTo(widget->maximumSize())
-                               .grownBy(item->padding());
-        rows[row] = std::max(rows[row], cell.height());
-        if (columnSpan == 1)
-            columns[column] = std::max(columns[column], cell.width());
-        else
-            spanning = std::max(spanning, cell.width());
-    }
-    const int width = std::accumulate(std::begin(columns), std::end(columns), 0);
-    return QSize(std::max(width, spanning), std::accumulate(std::begin(rows), std::end(rows), 0));
 }

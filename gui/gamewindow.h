@@ -2,12 +2,15 @@
 
 #include "doors.h"
 #include "game.h"
+#include "phases.h"
 #include "stats.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class Announcer;
 class DoorSource;
@@ -15,25 +18,22 @@ class TraceSink;
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class QScreen;
+class WindowFit;
 
 // The game's only window. It owns the score and the game in progress, shows
-// them, and turns button presses into moves of the game.
+// them, and turns button presses and keys into moves of the game.
 //
 // The handlers change the window's state (phase, texts) and then call
-// refresh(), which brings the widgets in line with that state. During a batch
-// refresh() holds back until the last game, so the 500 games change the
-// widgets, the layout and what a screen reader hears only once.
-//
-// Sizes are another matter: they follow the fonts the widgets draw with, not
-// the game. fitToFont() sets every size, of shown and hidden widgets alike,
-// and the window's own; it runs at start and again whenever a font, the style
-// or the screen changes.
+// refresh(), which brings the widgets in line with that state and with the
+// phase table (phases.h). During a batch refresh() holds back until the last
+// game, so the 500 games change the widgets, the layout and what a screen
+// reader hears only once. The sizes follow the fonts and the screen, not the
+// game: WindowFit sets them.
 class GameWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Phase { Picking, Deciding, Finished };
+    using Phase = ::Phase;
 
     GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent = nullptr);
 
@@ -41,8 +41,26 @@ public:
     const Game &gameState() const { return game; }
     const Stats &score() const { return stats; }
 
-    // The handlers, public so that the batch and the tests can drive them the
-    // way the buttons do.
+    static constexpr int kBatchGames = 500;
+    // The window's size wherever that holds every state.
+    static constexpr int kWidth = 335;
+    static constexpr int kHeight = 450;
+
+private:
+    void buildLayout();
+    void addKeys();
+    QLabel *makeLabel(const QString &text, const char *name);
+    QPushButton *makeButton(const QString &text, const char *name);
+    void place(QWidget *widget, int row, int column, int columnSpan = 1, QMargins padding = {});
+
+    // What the buttons and their keys do, each only where its button could
+    // be pressed.
+    void pickDoor(int door);
+    void answer(bool switches);
+    void playAgain();
+    void playBatch(std::string_view decision);
+
+    // The moves of the game, which the guards above and the batch call.
     void switchDecision(int guessedDoorNum);
     void switchY(int doorNum);
     void switchN(int doorNum);
@@ -53,37 +71,9 @@ public:
     // other decision always stays. Named so because C++ reserves "auto".
     void autoPlay(std::string_view decision);
 
-    static constexpr int kBatchGames = 500;
-    // The window's size wherever that holds every state.
-    static constexpr int kWidth = 335;
-    static constexpr int kHeight = 450;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void buildLayout();
-    void addKeys();
-    // What the buttons and their keys do, each only where its button could
-    // be pressed.
-    void pickDoor(int door);
-    void answer(bool switches);
-    void playAgain();
-    void playBatch(std::string_view decision);
-    QLabel *makeLabel(const QString &text, const char *name);
-    QPushButton *makeButton(const QString &text, const char *name);
-    void place(QWidget *widget, int row, int column, int columnSpan = 1, QMargins padding = {});
-
     void refresh();
-    void fitToFont();
-    void scheduleFit();
-    void watchScreen(QScreen *screen);
-    QSize sizeFor(Phase phase) const;
-    QSize roomOnScreen() const;
-    void keepOnScreen();
-    bool shownIn(const QWidget *widget, Phase phase) const;
-    void change_all_doors(bool enabled);
-    void change_automation(bool enabled);
+    void change_all_doors(Phase phase);
+    void change_automation(Phase phase);
     void updateStats();
     void traceAnswer();
     QString news() const;
@@ -102,12 +92,10 @@ private:
     // (the new state), or only the score (Reset Stats).
     enum class News { Nothing, Move, Score };
     News pendingNews = News::Nothing;
-    bool fitPending = false;
-    QScreen *watchedScreen = nullptr;
-    QSize fittedRoom; // the room on the screen the sizes were last fitted to
 
     QWidget *board = nullptr; // every control, in the grid
     QGridLayout *grid = nullptr;
+    WindowFit *fit = nullptr;
     QLabel *info = nullptr;
     QPushButton *doorButtons[kDoorCount] = {};
     QLabel *winCount = nullptr;
@@ -124,5 +112,7 @@ private:
     QPushButton *switchNo = nullptr;
     QPushButton *playAgainBtn = nullptr;
     QPushButton *exitBtn = nullptr;
+    // The controls the phase table names, each with its rule.
+    std::vector<std::pair<QWidget *, PhaseRule>> phaseControls;
     Announcer *announcer = nullptr;
 };

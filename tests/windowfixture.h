@@ -34,27 +34,15 @@ struct Table {
     GameWindow window;
 };
 
-// The buttons that can be pressed, and the temporary widgets shown, in each
-// state: Picking, Deciding, Finished.
+// The window shows, and lets the player press, what the phase table says of
+// each control in `phase`.
 inline bool showsState(const Table &t, GameWindow::Phase phase) {
-    const bool picking = phase == GameWindow::Phase::Picking;
-    const bool deciding = phase == GameWindow::Phase::Deciding;
-    const bool finished = phase == GameWindow::Phase::Finished;
-    const bool pressable[][2] = {
-        {t.button("door1")->isEnabled(), picking},
-        {t.button("door2")->isEnabled(), picking},
-        {t.button("door3")->isEnabled(), picking},
-        {t.button("autoYBtn")->isEnabled(), picking},
-        {t.button("autoNBtn")->isEnabled(), picking},
-        {t.button("statsResetBtn")->isEnabled(), true},
-        {t.button("switchYes")->isVisible(), deciding},
-        {t.button("switchNo")->isVisible(), deciding},
-        {t.window.findChild<QLabel *>("switchLabel")->isVisible(), deciding},
-        {t.button("playAgainBtn")->isVisible(), finished},
-        {t.button("exitBtn")->isVisible(), finished},
-    };
-    for (const auto &[actual, expected] : pressable)
-        if (actual != expected)
+    for (const PhaseRule &rule : kPhaseTable) {
+        const auto *control = t.window.findChild<QWidget *>(
+            QLatin1String(rule.control.data(), qsizetype(rule.control.size())));
+        if (!control || control->isVisible() != rule.shown(phase) ||
+            (rule.shown(phase) && control->isEnabled() != rule.pressable(phase)))
             return false;
+    }
     return t.window.phase() == phase;
 }
