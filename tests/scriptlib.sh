@@ -18,6 +18,21 @@ finish() {
     [ "$failures" -eq 0 ]
 }
 
+# Starts a virtual X server of the script's own, of size $1 (WIDTHxHEIGHT),
+# and points DISPLAY at it; the caller stops it (kill "$xserver").
+start_xserver() {
+    rm -f "$work/display"
+    Xvfb -displayfd 9 -noreset -screen 0 "${1}x24" 9>"$work/display" >/dev/null 2>&1 &
+    xserver=$!
+    tries=0
+    until [ -s "$work/display" ] || [ "$tries" -gt 100 ]; do
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+}
+
 # Where Qt's default font puts the game's buttons, as X Y in its window. Yes
 # (while deciding) and Switch (while picking) share a place.
 door1_at="55 190"

@@ -208,7 +208,8 @@ void BatchTest::announcesOnlyItsFinalState() {
     // nothing to announce to.
     if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") ||
         !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
-        QSKIP("no accessibility bus");
+        QSKIP("no screen reader is listening (on Linux no accessibility bus, on Windows no UI "
+              "Automation client)");
     QAccessible::installUpdateHandler(countUpdate);
     accessibilityUpdates = 0;
     t.click("autoYBtn");

@@ -495,7 +495,7 @@ void WindowTest::playsAWholeGameByKeyboard() {
     Table t({2});
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
     t.window.activateWindow();
-    if (!QTest::qWaitFor([&] { return t.window.isActiveWindow(); }))
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &t.window; }))
         QSKIP("This display gives the window no keyboard (a compositor with no seat)");
     auto focused = [] {
         QWidget *widget = QApplication::focusWidget();
@@ -660,7 +660,7 @@ void WindowTest::keysDoWhatTheirButtonsDo() {
     Table byKey({3, 2, 3}), byMouse({3, 2, 3});
     byKey.window.activateWindow();
     if (keyboard != false) // waits once on a display that gives none
-        keyboard = QTest::qWaitFor([&] { return byKey.window.isActiveWindow(); });
+        keyboard = QTest::qWaitFor([&] { return QApplication::activeWindow() == &byKey.window; });
     if (!*keyboard)
         QSKIP("This display gives the window no keyboard (a compositor with no seat)");
     reach(byKey, phase);
@@ -695,6 +695,9 @@ void WindowTest::fitsOnceBeforeItIsShown_data() {
 
 // The size the window takes when it is built, before it is shown, is the one
 // it keeps once shown: no second fit is needed where nothing has changed.
+// (Only where the frame the window system puts around the shown window
+// leaves the screen too little room for that size, is it fitted again, and
+// then to that room.)
 void WindowTest::fitsOnceBeforeItIsShown() {
     QFETCH(int, points);
     QFont font = QApplication::font();
@@ -707,7 +710,7 @@ void WindowTest::fitsOnceBeforeItIsShown() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     settle();
-    QCOMPARE(window.size(), built);
+    QCOMPARE(window.size(), built.boundedTo(roomOnScreen(window)));
 }
 
 // A window manager that gives the window less room than it needs (a tiling
@@ -719,7 +722,7 @@ void WindowTest::scrollsWhenGivenLessRoom() {
     const QSize tile(224, 300);
     t.window.windowHandle()->resize(tile);
     if (!QTest::qWaitFor([&] { return t.window.size() == tile; }, 1000))
-        QSKIP("This window system keeps the window at its minimum size (Wayland does)");
+        QSKIP("This window system keeps the window at its minimum size (Wayland and Windows do)");
     for (Phase phase : {Phase::Picking, Phase::Deciding, Phase::Finished}) {
         if (phase == Phase::Deciding)
             t.clickDoor(1);

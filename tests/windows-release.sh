@@ -1,0 +1,88 @@
+#!/bin/sh
+# The Windows release as a player gets it: made by scripts/package-windows,
+# unpacked into an empty folder and played under wine, in a Wine prefix of
+# its own with nothing else on its path (no Qt, no MinGW), on a virtual X
+# server: a game by keys, a 500-game batch by mouse, Play Again, Ctrl+Q.
+#   windows-release.sh SOURCE_DIR BUILD_DIR QT_FOR_WINDOWS XWINDOW WINE64
+set -u
+source_dir=$1
+build=$2
+qt=$3
+xwindow=$4
+wine=$5
+. "$(dirname "$0")/scriptlib.sh"
+export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineserver=$(dirname "$wine")/wineserver
+trap '"$wineserver" -k 2>/dev/null; kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
+
+TRIVARRO_QT_WINDOWS=$qt "$source_dir/scripts/package-windows" "$build" >"$work/package.log" 2>&1 || {
+    cat "$work/package.log"
+    exit 1
+}
+zip=$(tail -n 1 "$work/package.log")
+echo "made $(basename "$zip"), $(wc -c <"$zip") bytes"
+
+# One folder, with the program, exactly the DLLs and plugins it loads, the
+# licences and a README.
+mkdir "$work/player"
+(cd "$work/player" && unzip -q "$zip") || fail "the ZIP does not unpack"
+folder="$work/player/$(basename "$zip" .zip)"
+[ "$(ls "$work/player")" = "$(basename "$folder")" ] || fail "not one folder: $(ls "$work/player")"
+dlls=$(cd "$folder" && find . -name '*.dll' | sort | tr '\n' ' ')
+[ "$dlls" = "./Qt6Core.dll ./Qt6Gui.dll ./Qt6Widgets.dll ./libgcc_s_seh-1.dll ./libstdc++-6.dll \
+./libwinpthread-1.dll ./platforms/qwindows.dll ./styles/qwindowsvistastyle.dll " ] ||
+    fail "DLLs: $dlls"
+for file in trivarro.exe README.txt LICENSE.txt licences/Qt.txt licences/MinGW-w64.txt; do
+    [ -s "$folder/$file" ] || fail "not in the ZIP: $file"
+done
+file "$folder/trivarro.exe" | grep -q 'PE32+ executable (GUI) x86-64' ||
+    fail "trivarro.exe: $(file "$folder/trivarro.exe")"
+version=$(strings -el "$folder/trivarro.exe" | grep -A1 -x ProductVersion | tail -n 1)
+[ "$version" = "$(basename "$zip" | sed 's/^trivarro-\(.*\)-windows-x64.zip$/\1/')" ] ||
+    fail "version resource: $version"
+grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$folder/licences/Qt.txt" || fail "no LGPL in Qt.txt"
+grep -q 'SmartScreen' "$folder/README.txt" || fail "README.txt does not mention SmartScreen"
+echo "ok: the ZIP: $dlls"
+
+start_xserver 1024x768
+"$wine" wineboot -i >/dev/null 2>&1
+"$wineserver" -w
+
+# Where the Windows style puts the Switch and Play Again buttons under wine.
+switch_at="163 351"
+play_again_at="163 390"
+# Wine's windows answer no ping: each step waits for the trace to show it.
+traced() {
+    tries=0
+    until [ "$(wc -l <"$work/out")" -ge "$1" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -le 200 ] || return 1
+        sleep 0.1
+    done
+}
+(
+    cd "$folder" && env -u WINEPATH PATH=/usr/bin:/bin "$wine" trivarro.exe >"$work/out" 2>"$work/err"
+    echo $? >"$work/status"
+) &
+game=$!
+"$xwindow" wait 'Trivarro!' 60 && traced 1 || fail "no window"
+"$xwindow" key 'Trivarro!' 1 y Control_L+n
+traced 6 || fail "keys: $(cat "$work/out")"
+# shellcheck disable=SC2086
+"$xwindow" click 'Trivarro!' $switch_at
+traced 1506 || fail "batch: $(wc -l <"$work/out") lines"
+# shellcheck disable=SC2086
+"$xwindow" click 'Trivarro!' $play_again_at
+traced 1508 || fail "Play Again: $(tail -n 2 "$work/out")"
+"$xwindow" key 'Trivarro!' Control_L+q
+wait "$game"
+[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "ended with status $(cat "$work/status")"
+shape=$(sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
+    -e 's/^New Guess: [123]$/N/' "$work/out" | tr -d '\n')
+[ "$shape" = "ARNNSA$(printf 'RNN%.0s' $(seq 500))SA" ] ||
+    fail "trace not a game, a batch and two new games ($(wc -l <"$work/out") lines)"
+! grep -q "$(printf '\r')" "$work/out" || fail "the trace has carriage returns"
+[ ! -s "$work/err" ] || fail "said on standard error: $(cat "$work/err")"
+echo "ok: played under wine ($(wc -l <"$work/out") trace lines, status $(cat "$work/status"))"
+
+finish 2

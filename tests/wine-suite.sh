@@ -1,0 +1,31 @@
+#!/bin/sh
+# Runs a test suite built for Windows under wine, on a virtual X server of
+# its own with Qt's windows platform plugin, in a Wine prefix of its own;
+# Qt's and MinGW's DLLs are found where they are, through wine's path.
+#   wine-suite.sh WINE64 QT_FOR_WINDOWS SUITE.exe [ARG ...]
+set -u
+wine=$1
+qt=$2
+suite=$3
+shift 3
+. "$(dirname "$0")/scriptlib.sh"
+export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineserver=$(dirname "$wine")/wineserver
+trap '"$wineserver" -k 2>/dev/null; kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
+
+windows_path() {
+    echo "Z:$1" | tr / '\\'
+}
+path=$(windows_path "$qt/bin")
+for runtime in libstdc++-6.dll libwinpthread-1.dll; do
+    path="$path;$(windows_path "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$runtime)")")"
+done
+start_xserver 1366x768
+"$wine" wineboot -i >/dev/null 2>&1
+"$wineserver" -w
+# Qt Test's own output does not reach a pipe under wine; it goes to a file.
+WINEPATH=$path QT_PLUGIN_PATH=$(windows_path "$qt/plugins") QT_QPA_PLATFORM=windows \
+    "$wine" "$suite" -o "$(windows_path "$work/results.txt"),txt" "$@" 2>"$work/err"
+status=$?
+cat "$work/results.txt" 2>/dev/null || cat "$work/err"
+exit "$status"
