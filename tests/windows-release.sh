@@ -23,26 +23,35 @@ zip=$(tail -n 1 "$work/package.log")
 echo "made $(basename "$zip"), $(wc -c <"$zip") bytes"
 
 # One folder, with the program, exactly the DLLs and plugins it loads, the
-# licences and a README.
-mkdir "$work/player"
-(cd "$work/player" && unzip -q "$zip") || fail "the ZIP does not unpack"
-folder="$work/player/$(basename "$zip" .zip)"
-[ "$(ls "$work/player")" = "$(basename "$folder")" ] || fail "not one folder: $(ls "$work/player")"
-dlls=$(cd "$folder" && find . -name '*.dll' | sort | tr '\n' ' ')
-[ "$dlls" = "./Qt6Core.dll ./Qt6Gui.dll ./Qt6Widgets.dll ./libgcc_s_seh-1.dll ./libstdc++-6.dll \
+# licences and a README; what is wrong with it, if anything.
+zip_problems() {
+    [ "$unpacked" = 0 ] || echo "the ZIP does not unpack"
+    [ "$(ls "$work/player")" = "$(basename "$folder")" ] || echo "not one folder: $(ls "$work/player")"
+    [ "$dlls" = "./Qt6Core.dll ./Qt6Gui.dll ./Qt6Widgets.dll ./libgcc_s_seh-1.dll ./libstdc++-6.dll \
 ./libwinpthread-1.dll ./platforms/qwindows.dll ./styles/qwindowsvistastyle.dll " ] ||
-    fail "DLLs: $dlls"
-for file in trivarro.exe README.txt LICENSE.txt licences/Qt.txt licences/MinGW-w64.txt; do
-    [ -s "$folder/$file" ] || fail "not in the ZIP: $file"
-done
-file "$folder/trivarro.exe" | grep -q 'PE32+ executable (GUI) x86-64' ||
-    fail "trivarro.exe: $(file "$folder/trivarro.exe")"
-version=$(strings -el "$folder/trivarro.exe" | grep -A1 -x ProductVersion | tail -n 1)
-[ "$version" = "$(basename "$zip" | sed 's/^trivarro-\(.*\)-windows-x64.zip$/\1/')" ] ||
-    fail "version resource: $version"
-grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$folder/licences/Qt.txt" || fail "no LGPL in Qt.txt"
-grep -q 'SmartScreen' "$folder/README.txt" || fail "README.txt does not mention SmartScreen"
-echo "ok: the ZIP: $dlls"
+        echo "DLLs: $dlls"
+    for file in trivarro.exe README.txt LICENSE.txt licences/Qt.txt licences/MinGW-w64.txt; do
+        [ -s "$folder/$file" ] || echo "not in the ZIP: $file"
+    done
+    file "$folder/trivarro.exe" | grep -q 'PE32+ executable (GUI) x86-64' ||
+        echo "trivarro.exe: $(file "$folder/trivarro.exe")"
+    version=$(strings -el "$folder/trivarro.exe" | grep -A1 -x ProductVersion | tail -n 1)
+    [ "$version" = "$(basename "$zip" | sed 's/^trivarro-\(.*\)-windows-x64.zip$/\1/')" ] ||
+        echo "version resource: $version"
+    grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$folder/licences/Qt.txt" || echo "no LGPL in Qt.txt"
+    grep -q 'SmartScreen' "$folder/README.txt" || echo "README.txt does not mention SmartScreen"
+}
+mkdir "$work/player"
+(cd "$work/player" && unzip -q "$zip")
+unpacked=$?
+folder="$work/player/$(basename "$zip" .zip)"
+dlls=$( (cd "$folder" 2>/dev/null && find . -name '*.dll') | sort | tr '\n' ' ')
+problems=$(zip_problems)
+if [ -n "$problems" ]; then
+    fail "$problems"
+else
+    echo "ok: the ZIP: $dlls"
+fi
 
 start_xserver 1024x768
 "$wine" wineboot -i >/dev/null 2>&1
@@ -65,24 +74,50 @@ traced() {
     echo $? >"$work/status"
 ) &
 game=$!
-"$xwindow" wait 'Trivarro!' 60 && traced 1 || fail "no window"
-"$xwindow" key 'Trivarro!' 1 y Control_L+n
-traced 6 || fail "keys: $(cat "$work/out")"
-# shellcheck disable=SC2086
-"$xwindow" click 'Trivarro!' $switch_at
-traced 1506 || fail "batch: $(wc -l <"$work/out") lines"
-# shellcheck disable=SC2086
-"$xwindow" click 'Trivarro!' $play_again_at
-traced 1508 || fail "Play Again: $(tail -n 2 "$work/out")"
-"$xwindow" key 'Trivarro!' Control_L+q
+# A game by keys, a batch by mouse, Play Again by mouse, then Ctrl+Q; what
+# went wrong first, if anything.
+play() {
+    "$xwindow" wait 'Trivarro!' 60 >/dev/null && traced 1 || {
+        echo "no window"
+        return
+    }
+    "$xwindow" key 'Trivarro!' 1 y Control_L+n
+    traced 6 || {
+        echo "the game by keys: $(cat "$work/out")"
+        return
+    }
+    # shellcheck disable=SC2086
+    "$xwindow" click 'Trivarro!' $switch_at
+    traced 1506 || {
+        echo "the batch: $(wc -l <"$work/out") trace lines"
+        return
+    }
+    # shellcheck disable=SC2086
+    "$xwindow" click 'Trivarro!' $play_again_at
+    traced 1508 || {
+        echo "Play Again: $(tail -n 2 "$work/out")"
+        return
+    }
+    "$xwindow" key 'Trivarro!' Control_L+q
+}
+problem=$(play)
+[ -z "$problem" ] || "$wineserver" -k # the game, if it still runs
 wait "$game"
-[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "ended with status $(cat "$work/status")"
+status=$(cat "$work/status" 2>/dev/null)
 shape=$(sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
     -e 's/^New Guess: [123]$/N/' "$work/out" | tr -d '\n')
-[ "$shape" = "ARNNSA$(printf 'RNN%.0s' $(seq 500))SA" ] ||
+if [ -n "$problem" ]; then
+    fail "$problem (status $status; standard error: $(cat "$work/err"))"
+elif [ "$status" != 0 ]; then
+    fail "ended with status $status"
+elif [ "$shape" != "ARNNSA$(printf 'RNN%.0s' $(seq 500))SA" ]; then
     fail "trace not a game, a batch and two new games ($(wc -l <"$work/out") lines)"
-! grep -q "$(printf '\r')" "$work/out" || fail "the trace has carriage returns"
-[ ! -s "$work/err" ] || fail "said on standard error: $(cat "$work/err")"
-echo "ok: played under wine ($(wc -l <"$work/out") trace lines, status $(cat "$work/status"))"
+elif grep -q "$(printf '\r')" "$work/out"; then
+    fail "the trace has carriage returns"
+elif [ -s "$work/err" ]; then
+    fail "said on standard error: $(cat "$work/err")"
+else
+    echo "ok: played under wine ($(wc -l <"$work/out") trace lines, status $status)"
+fi
 
 finish 2
