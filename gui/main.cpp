@@ -1,33 +1,25 @@
 #include "doors.h"
+#include "ending.h"
 #include "fontreadahead.h"
 #include "gamewindow.h"
 #include "session.h"
 #include "trace.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
-#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <string>
-#include <vector>
 
 namespace {
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kStandardOutput = 1;
-// Nothing the game says at its end may keep it waiting longer than this.
-constexpr auto kMessageLimit = 100ms;
 
 // `trivarro --help` and `trivarro --version` answer on standard output and
 // end, before anything else: no window, no display, no trace.
@@ -63,137 +55,6 @@ bool answersCommandLine(int argc, char *argv[]) {
         }
     }
     return false;
-}
-
-// The trace, once it exists: the one thing the game must not lose on its way
-// out, however it goes.
-QueuedTrace *theTrace = nullptr;
-
-// Asked to end by the session, the game leaves its event loop, from any
-// thread, as soon as it has one.
-std::mutex appMutex;
-QCoreApplication *runningApp = nullptr;
-
-void quitEventLoop() {
-    std::lock_guard lock(appMutex);
-    if (runningApp)
-        QMetaObject::invokeMethod(runningApp, &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-void say(const std::string &text) {
-    session::writeError("trivarro: " + text + "\n", kMessageLimit);
-}
-
-// The window has gone. Like a pager's input, the trace is handed over whole,
-// however long its reader takes; but when the session asks the game to end,
-// the reader gets what it takes as it comes, and the game stops waiting once
-// it takes nothing for a moment, or at the latest after half a second.
-void handOver(QueuedTrace &trace) {
-    while (!session::endRequested() && !trace.waitWritten(100ms)) {
-    }
-    if (!session::endRequested())
-        return;
-    const auto deadline = Clock::now() + 500ms;
-    for (std::size_t left = trace.waiting(); Clock::now() < deadline && !trace.waitWritten(50ms);) {
-        const std::size_t now = trace.waiting();
-        if (now == left)
-            return;
-        left = now;
-    }
-}
-
-// What became of the trace, if not all of it reached the reader.
-void reportTrace(const QueuedTrace &trace) {
-    if (const auto dropped = trace.dropped())
-        say(std::to_string(dropped) + " trace lines were dropped: the trace's reader fell " +
-            std::to_string(QueuedTrace::kDefaultBound >> 20) + " MiB behind");
-    if (const QueuedTrace::Stop stop = trace.stoppedAt(); stop.line)
-        say("the trace stopped at line " + std::to_string(stop.line) + ": " + stop.reason);
-}
-
-// Qt ends the program at once when it loses its display (the X server or the
-// Wayland compositor has gone, or the window was killed); it says so first.
-// The game hears that, and ends as after a close of its window, its trace
-// handed over, but with status 1.
-bool saysTheDisplayIsLost(const QString &text) {
-    return text.startsWith(QLatin1String("The X11 connection broke")) ||
-           text.startsWith(QLatin1String("The Wayland connection broke")) ||
-           text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
-}
-
-QtMessageHandler qtHandler = nullptr;
-
-void watchForLostDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    qtHandler(type, context, text);
-    if (!saysTheDisplayIsLost(text) || !theTrace)
-        return;
-    handOver(*theTrace);
-    reportTrace(*theTrace);
-    say("the connection to the display was lost");
-    if (session::endRequested())
-        session::endAsRequested();
-    std::_Exit(1);
-}
-
-// Qt cannot run without a window system and says so with a fatal error, a
-// core dump and advice to reinstall. Messages from the start of the
-// application are held back; if it fails, the player gets one line that says
-// what is wrong: that no display can be reached, or else Qt's own reason.
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-std::vector<HeldMessage> heldMessages;
-bool platformChosen = false; // by -platform or QT_QPA_PLATFORM
-
-std::string describe(const char *variable) {
-    std::string text(variable);
-    if (qEnvironmentVariableIsSet(variable))
-        text.append("=").append(qEnvironmentVariable(variable).toStdString());
-    else
-        text.append(" is not set");
-    return text;
-}
-
-std::string whyNoWindow() {
-    QStringList reasons;
-    bool unreachable = false;
-    for (const HeldMessage &message : heldMessages) {
-        if (!message.category.startsWith("qt.qpa"))
-            continue;
-        const QString text = message.text.section(QLatin1Char('\n'), 0, 0);
-        unreachable = unreachable ||
-                      text.startsWith(QLatin1String("could not connect to display")) ||
-                      text.startsWith(QLatin1String("Failed to create wl_display"));
-        reasons.append(text);
-    }
-    if (unreachable && !platformChosen)
-        return "no display can be reached (" + describe("DISPLAY") + ", " +
-               describe("WAYLAND_DISPLAY") + ")";
-    std::string reason = reasons.join(QLatin1String("; ")).toStdString();
-    if (reason.empty())
-        reason = "the window system did not start";
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        reason += " (" + describe("QT_QPA_PLATFORM") + ")";
-    return reason;
-}
-
-void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (type == QtFatalMsg) {
-        say("cannot open a window: " + whyNoWindow());
-        std::_Exit(1);
-    }
-    heldMessages.push_back({type, context.category, text});
-}
-
-void releaseStartupMessages() {
-    qInstallMessageHandler(watchForLostDisplay);
-    for (const HeldMessage &message : heldMessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qtHandler(message.type, context, message.text);
-    }
-    heldMessages.clear();
 }
 
 // The window's icon comes in six sizes, which take longer to load than the
@@ -241,22 +102,16 @@ void warmPaintThreads(QThreadPool &pool) {
 // Builds the window and plays until it closes or the session asks the game
 // to end.
 void play(int argc, char *argv[], QueuedTrace &trace) {
+    bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i)
         platformChosen = platformChosen || qstrcmp(argv[i], "-platform") == 0;
-    platformChosen = platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     QThreadPool &pool = *QThreadPool::globalInstance();
     FontReadAhead fonts(pool);
     warmPaintThreads(pool);
-    qtHandler = qInstallMessageHandler(holdStartupMessage);
+    ending::holdStartupMessages(platformChosen);
     QApplication app(argc, argv);
-    releaseStartupMessages();
+    ending::applicationStarted(app);
     fonts.finish(); // before the window measures its first text
-    {
-        std::lock_guard lock(appMutex);
-        runningApp = &app;
-    }
-    if (session::endRequested())
-        quitEventLoop();
 
     // The desktop matches the window to its launcher and shows the same icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
@@ -265,9 +120,7 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
     m.show();
     IconAfterFirstFrame icon(m);
     app.exec();
-
-    std::lock_guard lock(appMutex);
-    runningApp = nullptr;
+    ending::applicationEnding();
 } // the window and the display connection are gone from here on
 } // namespace
 
@@ -275,16 +128,12 @@ int main(int argc, char *argv[]) {
     if (answersCommandLine(argc, argv))
         return std::fflush(stdout) == 0 ? 0 : 1;
     session::keepStandardStreamsOpen();
-    session::catchEndRequests(quitEventLoop);
+    session::catchEndRequests(ending::quitEventLoop);
     {
         QueuedTrace trace(kStandardOutput);
-        theTrace = &trace;
+        ending::watch(trace);
         play(argc, argv, trace);
-        handOver(trace);
-        theTrace = nullptr;
-        reportTrace(trace);
+        ending::handOver(trace);
     } // the writer stops here: nothing more is written to the trace
-    if (session::endRequested())
-        session::endAsRequested();
-    return 0;
+    return ending::exitStatus();
 }

@@ -28,7 +28,8 @@ ensure_packages() {
 }
 
 # What building and running the game needs.
-BUILD_PACKAGES="build-essential cmake qt6-base-dev libfontconfig-dev qt6-qpa-plugins fonts-dejavu-core"
+BUILD_PACKAGES="build-essential cmake pkgconf qt6-base-dev libfontconfig-dev libglib2.0-dev qt6-qpa-plugins
+    fonts-dejavu-core"
 
 # What building the game for Windows needs besides (scripts/package-windows).
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix qt6-base-dev-tools xz-utils"
