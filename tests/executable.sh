@@ -254,6 +254,46 @@ grep -qx "trivarro: the connection to the display was lost" "$work/err" ||
     fail "display lost: said $(cat "$work/err")"
 echo "ok: display lost ($(wc -l <"$work/out") lines, status $status)"
 
+# The same under GNOME's platform theme, where GTK has a connection of its
+# own to the display and may notice its loss before Qt does (then GTK ends
+# the process at once unless the game hears it first). Which notices first
+# varies from run to run, so the loss comes several times.
+export HOME="$work/home"
+mkdir -p "$HOME"
+losses=8
+whole=0
+for run in $(seq "$losses"); do
+    start_xserver 800x600
+    rm -f "$work/paused"
+    mkfifo "$work/paused"
+    XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 "$game" >"$work/paused" 2>"$work/err" &
+    pid=$!
+    exec 3<"$work/paused"
+    game_ready "$xwindow" 'Trivarro!' || fail "display lost under GTK, run $run: no window"
+    # Batches by keys, which do not depend on where the theme's font puts
+    # the buttons: from door 1 the Tab key reaches Switch.
+    for _ in $(seq "$batches"); do
+        "$xwindow" key 'Trivarro!' Tab Tab Tab space Control_L+n
+    done
+    "$xwindow" ping 'Trivarro!' 5
+    DISPLAY=$outer_display
+    kill "$xserver"
+    sleep 1
+    cat <&3 >"$work/out"
+    exec 3<&-
+    reap "$pid" 10
+    if [ "$status" = 1 ] && [ "$(shape "$work/out")" = "$expected" ] &&
+        [ "$(grep -c '^trivarro: the connection to the display was lost$' "$work/err")" = 1 ] &&
+        [ -z "$(sort "$work/err" | uniq -d)" ]; then
+        whole=$((whole + 1))
+    else
+        echo "display lost under GTK, run $run: status $status, $(wc -l <"$work/out") lines," \
+            "said: $(cat "$work/err")"
+    fi
+done
+[ "$whole" = "$losses" ] || fail "display lost under GTK: $whole of $losses runs whole and said once"
+echo "ok: display lost under GTK's theme ($whole of $losses runs whole, said once, status 1)"
+
 # Asked to end while a slow reader takes a little at a time: gone within a
 # second all the same, with no line torn, and with its standard error in the
 # same pipe.
@@ -346,4 +386,4 @@ for display in unset :97; do
     echo "ok: no display ($display): $(cat "$work/err")"
 done
 
-finish 22
+finish 23
