@@ -16,7 +16,14 @@
 #include <numeric>
 
 WindowFit::WindowFit(QWidget &window, QWidget &board, QGridLayout &grid, QSize least)
-    : QObject(&window), window(window), board(board), grid(grid), least(least) {}
+    : QObject(&window), window(window), board(board), grid(grid), least(least) {
+    // A window of one size offers no maximise: the window system is asked
+    // for a title, a menu, minimise and close alone (the hints an X11 window
+    // manager reads, the buttons Windows draws).
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint);
+}
 
 void WindowFit::charsWide(QPushButton *button, int chars, int lines) {
     rules.push_back({button, [=] { return buttonSize(button, chars, lines); }});
@@ -71,6 +78,16 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::ApplicationFontChange:
     case QEvent::StyleChange:
         scheduleFit();
+        break;
+    case QEvent::WindowStateChange:
+        // Some title bars offer maximise all the same (Qt's own on Wayland
+        // does): maximised, the window would move to the corner and keep
+        // its size, so it stays as it was.
+        if (watched == &window && window.isMaximized())
+            QMetaObject::invokeMethod(
+                this,
+                [this] { window.setWindowState(window.windowState() & ~Qt::WindowMaximized); },
+                Qt::QueuedConnection);
         break;
     case QEvent::Show:
     case QEvent::Move:

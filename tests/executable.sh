@@ -291,8 +291,11 @@ for run in $(seq "$losses"); do
             "said: $(cat "$work/err")"
     fi
 done
-[ "$whole" = "$losses" ] || fail "display lost under GTK: $whole of $losses runs whole and said once"
-echo "ok: display lost under GTK's theme ($whole of $losses runs whole, said once, status 1)"
+if [ "$whole" = "$losses" ]; then
+    echo "ok: display lost under GTK's theme ($whole of $losses runs whole, said once, status 1)"
+else
+    fail "display lost under GTK: $whole of $losses runs whole and said once"
+fi
 
 # Asked to end while a slow reader takes a little at a time: gone within a
 # second all the same, with no line torn, and with its standard error in the

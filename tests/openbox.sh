@@ -36,7 +36,14 @@ for points in 14 24; do
     else
         fail "$points pt: the window or its frame is off the ${width}x$height screen: $*"
     fi
+    # A window of one size: neither the manager nor the window's own hints
+    # offer to maximise it.
+    actions=$("$xwindow" actions 'Trivarro!')
+    case "$actions" in
+    *MAXIMIZE* | *motif:maximize*) fail "$points pt: maximise offered: $actions" ;;
+    *) echo "ok: $points pt: no maximise offered" ;;
+    esac
     "$xwindow" close 'Trivarro!'
     wait "$pid"
 done
-finish 2
+finish 4

@@ -675,7 +675,8 @@ void WindowTest::keysDoWhatTheirButtonsDo() {
 }
 
 // The player cannot resize the window: it keeps the size that fits its font,
-// and tells the window manager so, which then offers no maximise either.
+// and tells the window manager so. Maximised all the same (from a title bar
+// that offers it regardless), it stays as it was.
 void WindowTest::keepsOneSize() {
     Table t;
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
@@ -685,6 +686,12 @@ void WindowTest::keepsOneSize() {
     t.window.resize(size + QSize(200, 100));
     settle();
     QCOMPARE(t.window.size(), size);
+    const QPoint at = t.window.pos();
+    t.window.setWindowState(Qt::WindowMaximized);
+    QVERIFY(QTest::qWaitFor([&] { return !t.window.isMaximized(); }, 2000));
+    settle();
+    QCOMPARE(t.window.size(), size);
+    QCOMPARE(t.window.pos(), at);
 }
 
 void WindowTest::fitsOnceBeforeItIsShown_data() {

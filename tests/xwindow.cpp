@@ -13,9 +13,13 @@
 //          Control_L+q), in turn, as the keyboard does;
 //   gone   waits (up to SECONDS) until no such window is shown any more;
 //   frame  prints where the window and its frame lie: X Y WIDTH HEIGHT of the
-//          window on the screen, then the frame's LEFT RIGHT TOP BOTTOM.
+//          window on the screen, then the frame's LEFT RIGHT TOP BOTTOM;
+//   actions prints what the window manager lets the player do with it
+//          (_NET_WM_ALLOWED_ACTIONS), e.g. "_NET_WM_ACTION_MOVE ...", and
+//          what the window asks it to offer (_MOTIF_WM_HINTS), e.g.
+//          "motif:close motif:minimize".
 //
-//   xwindow wait|close|icons|ping|gone|frame TITLE [SECONDS]
+//   xwindow wait|close|icons|ping|gone|frame|actions TITLE [SECONDS]
 //   xwindow click TITLE X Y
 //   xwindow key TITLE KEYSYM...
 #include <X11/Xatom.h>
@@ -143,6 +147,41 @@ void printFrame(Display *display, Window window) {
                 extents[0], extents[1], extents[2], extents[3]);
 }
 
+// The actions the window manager allows the window, by name, then the
+// functions the window's Motif hints ask the window manager to offer.
+void printActions(Display *display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ALLOWED_ACTIONS", False),
+                           0, 64, False, XA_ATOM, &type, &format, &count, &left,
+                           &data) == Success &&
+        data) {
+        for (unsigned long i = 0; i < count; ++i) {
+            char *name = XGetAtomName(display, reinterpret_cast<Atom *>(data)[i]);
+            std::printf("%s ", name);
+            XFree(name);
+        }
+        XFree(data);
+    }
+    const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    if (XGetWindowProperty(display, window, motif, 0, 5, False, AnyPropertyType, &type, &format,
+                           &count, &left, &data) == Success &&
+        data) {
+        // flags, functions, decorations, input mode, status; functions count
+        // where flags has bit 0.
+        const auto *hints = reinterpret_cast<const unsigned long *>(data);
+        const char *const functions[] = {"all", "resize", "move", "minimize", "maximize", "close"};
+        if (count >= 2 && (hints[0] & 1))
+            for (unsigned bit = 0; bit < std::size(functions); ++bit)
+                if (hints[1] & (1ul << bit))
+                    std::printf("motif:%s ", functions[bit]);
+        XFree(data);
+    }
+    std::printf("\n");
+}
+
 // Each name is a key, or keys held together joined by '+' (Control_L+q).
 void pressKeys(Display *display, Window window, char **names, int count) {
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
@@ -193,6 +232,8 @@ int act(Display *display, const std::string &command, const char *title, double 
         printIconSizes(display, window);
     if (command == "frame")
         printFrame(display, window);
+    if (command == "actions")
+        printActions(display, window);
     if (command == "close") {
         XEvent event = protocolMessage(display, window, "WM_DELETE_WINDOW");
         XSendEvent(display, window, False, NoEventMask, &event);
@@ -214,9 +255,10 @@ int main(int argc, char **argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool known = command == "wait" || command == "close" || command == "icons" ||
                        command == "ping" || command == "gone" || command == "click" ||
-                       command == "frame" || command == "key";
+                       command == "frame" || command == "key" || command == "actions";
     if (argc < 3 || !known || (command == "click" && argc != 5)) {
-        std::fprintf(stderr, "usage: xwindow wait|close|icons|ping|gone|frame TITLE [SECONDS]\n"
+        std::fprintf(stderr, "usage: xwindow wait|close|icons|ping|gone|frame|actions TITLE "
+                             "[SECONDS]\n"
                              "       xwindow click TITLE X Y\n"
                              "       xwindow key TITLE KEYSYM...\n");
         return 2;
