@@ -41,7 +41,8 @@ for points in 14 24; do
     actions=$("$xwindow" actions 'Trivarro!')
     case "$actions" in
     *MAXIMIZE* | *motif:maximize*) fail "$points pt: maximise offered: $actions" ;;
-    *) echo "ok: $points pt: no maximise offered" ;;
+    *_NET_WM_ACTION_CLOSE*motif:*) echo "ok: $points pt: no maximise offered" ;;
+    *) fail "$points pt: no actions read: $actions" ;;
     esac
     "$xwindow" close 'Trivarro!'
     wait "$pid"
