@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -57,14 +60,26 @@ bool answersCommandLine(int argc, char *argv[]) {
     return false;
 }
 
-// The window's icon comes in six sizes, which take longer to load than the
-// window takes to build: so it is loaded and handed to the desktop once the
-// window's first frame is on the screen.
-class IconAfterFirstFrame : public QObject {
+// The window's icon. The sizes a title bar draws (Qt's own on Wayland among
+// them) are there from the window's first frame: they are kept as raw pixels
+// (packaging/icons/*.rgba, the PNGs of the same sizes), as reading any PNG
+// first has Qt look through its image plugins, which takes a good part of
+// the time the window takes to build. The larger sizes are read and handed
+// to the desktop once that frame is on the screen.
+class WindowIcon : public QObject {
 public:
-    static constexpr auto kIconDelay = 100ms;
+    static constexpr auto kLargeSizesDelay = 100ms;
 
-    explicit IconAfterFirstFrame(QWidget &window) : window(window) {
+    explicit WindowIcon(QWidget &window) : window(window) {
+        QIcon icon;
+        for (int size : {16, 32}) {
+            const QByteArray pixels =
+                QResource(QStringLiteral(":/icons/trivarro-%1.rgba").arg(size)).uncompressedData();
+            icon.addPixmap(
+                QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()), size,
+                                          size, QImage::Format_RGBA8888)));
+        }
+        QApplication::setWindowIcon(icon);
         window.installEventFilter(this);
     }
 
@@ -73,15 +88,15 @@ public:
             window.removeEventFilter(this);
             // Once this frame is on the screen and the window system has
             // settled (it exposes a new window more than once).
-            QTimer::singleShot(kIconDelay, this, &IconAfterFirstFrame::load);
+            QTimer::singleShot(kLargeSizesDelay, this, &WindowIcon::loadEverySize);
         }
         return false;
     }
 
 private:
-    void load() {
+    static void loadEverySize() {
         QIcon icon;
-        const QDir icons(QStringLiteral(":/icons"));
+        const QDir icons(QStringLiteral(":/icons"), QStringLiteral("*.png"));
         for (const QString &file : icons.entryList())
             icon.addFile(icons.filePath(file));
         QApplication::setWindowIcon(icon);
@@ -117,8 +132,8 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
     RandomDoors doors;
     GameWindow m(doors, trace);
+    WindowIcon icon(m);
     m.show();
-    IconAfterFirstFrame icon(m);
     app.exec();
     ending::applicationEnding();
 } // the window and the display connection are gone from here on

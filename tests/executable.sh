@@ -87,11 +87,17 @@ for way in "Exit pressed" "closed while deciding"; do
     echo "ok: $way"
 done
 
-# The window shows the application's icon, at the sizes the desktop uses,
-# soon after its first frame.
+# The window shows the application's icon from its first frame on, at the
+# sizes a title bar draws, and soon after at every size the desktop uses.
 "$game" >/dev/null 2>"$work/err" &
 pid=$!
-game_ready "$xwindow" 'Trivarro!' || fail "icon: no window"
+"$xwindow" wait 'Trivarro!' || fail "icon: no window"
+first=$("$xwindow" icons 'Trivarro!')
+case "$first" in
+*16x16*32x32* | *32x32*16x16*) ;;
+*) fail "the window is shown without its title bar's icon: $first" ;;
+esac
+game_ready "$xwindow" 'Trivarro!' || fail "icon: no answer"
 icons=
 tries=0
 while [ -z "$icons" ] && [ "$tries" -lt 20 ]; do
