@@ -241,19 +241,12 @@ echo "ok: SIGTERM, paused reader (status $status)"
 # The X server goes away while the reader pauses: the reader still gets
 # every line, in order, and the game ends with status 1 and says why. (An X
 # server of the test's own, which it can kill.)
-Xvfb -displayfd 4 -noreset -screen 0 800x600x24 4>"$work/display" >/dev/null 2>&1 &
-server=$!
-tries=0
-until [ -s "$work/display" ] || [ "$tries" -gt 50 ]; do
-    tries=$((tries + 1))
-    sleep 0.1
-done
 outer_display=$DISPLAY
-DISPLAY=:$(cat "$work/display")
+start_xserver 800x600
 start_paused "display lost"
 "$xwindow" ping 'Trivarro!' 5 || fail "display lost: the window does not answer"
 DISPLAY=$outer_display
-kill "$server"
+kill "$xserver"
 sleep 2
 reads_whole_trace "display lost" 1
 grep -qx "trivarro: the connection to the display was lost" "$work/err" ||
