@@ -33,6 +33,17 @@ start_xserver() {
     export DISPLAY
 }
 
+# Starts a Wine prefix of the script's own, new and empty, for wine64 ($1)
+# on a virtual X server of size $2, all of which go when the script ends.
+start_wine() {
+    export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    wineserver=$(dirname "$1")/wineserver
+    trap '"$wineserver" -k 2>/dev/null; kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
+    start_xserver "$2"
+    "$1" wineboot -i >/dev/null 2>&1
+    "$wineserver" -w
+}
+
 # Where Qt's default font puts the game's buttons, as X Y in its window. Yes
 # (while deciding) and Switch (while picking) share a place.
 door1_at="55 190"

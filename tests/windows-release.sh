@@ -11,9 +11,6 @@ qt=$3
 xwindow=$4
 wine=$5
 . "$(dirname "$0")/scriptlib.sh"
-export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineserver=$(dirname "$wine")/wineserver
-trap '"$wineserver" -k 2>/dev/null; kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
 
 TRIVARRO_QT_WINDOWS=$qt "$source_dir/scripts/package-windows" "$build" >"$work/package.log" 2>&1 || {
     cat "$work/package.log"
@@ -53,9 +50,7 @@ else
     echo "ok: the ZIP: $dlls"
 fi
 
-start_xserver 1024x768
-"$wine" wineboot -i >/dev/null 2>&1
-"$wineserver" -w
+start_wine "$wine" 1024x768
 
 # Where the Windows style puts the Switch and Play Again buttons under wine.
 switch_at="163 351"

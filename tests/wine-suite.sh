@@ -9,9 +9,6 @@ qt=$2
 suite=$3
 shift 3
 . "$(dirname "$0")/scriptlib.sh"
-export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineserver=$(dirname "$wine")/wineserver
-trap '"$wineserver" -k 2>/dev/null; kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
 
 windows_path() {
     echo "Z:$1" | tr / '\\'
@@ -20,9 +17,7 @@ path=$(windows_path "$qt/bin")
 for runtime in libstdc++-6.dll libwinpthread-1.dll; do
     path="$path;$(windows_path "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$runtime)")")"
 done
-start_xserver 1366x768
-"$wine" wineboot -i >/dev/null 2>&1
-"$wineserver" -w
+start_wine "$wine" 1366x768
 # Qt Test's own output does not reach a pipe under wine; it goes to a file.
 WINEPATH=$path QT_PLUGIN_PATH=$(windows_path "$qt/plugins") QT_QPA_PLATFORM=windows \
     "$wine" "$suite" -o "$(windows_path "$work/results.txt"),txt" "$@" 2>"$work/err"
