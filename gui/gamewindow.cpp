@@ -3,6 +3,7 @@
 #include "announcer.h"
 #include "doors.h"
 #include "paddeditem.h"
+#include "titlebar.h"
 #include "trace.h"
 #include "windowfit.h"
 
@@ -193,6 +194,12 @@ void GameWindow::buildLayout() {
     scroller->setWidget(board);
     auto *whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
+    whole->setSpacing(0);
+    if (TitleBar::wanted()) {
+        auto *bar = new TitleBar(*this);
+        whole->addWidget(bar);
+        fit->ownTitleBar(bar);
+    }
     whole->addWidget(scroller);
 
     announcer = new Announcer(this);

@@ -3,6 +3,7 @@
 #include "fontreadahead.h"
 #include "gamewindow.h"
 #include "session.h"
+#include "titlebar.h"
 #include "trace.h"
 
 #include <QApplication>
@@ -124,6 +125,7 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
     FontReadAhead fonts(pool);
     warmPaintThreads(pool);
     ending::holdStartupMessages(platformChosen);
+    TitleBar::replaceQtsOwn();
     QApplication app(argc, argv);
     ending::applicationStarted(app);
     fonts.finish(); // before the window measures its first text

@@ -56,6 +56,10 @@ void WindowFit::mayGiveUpHeight(QWidget *control) {
     yieldHeight.push_back(control);
 }
 
+void WindowFit::ownTitleBar(QWidget *bar) {
+    titleBar = bar;
+}
+
 void WindowFit::fitAndFollow() {
     fit();
     // From here on every control tells the fit when its font or style
@@ -138,8 +142,9 @@ void WindowFit::fit() {
         rule.control->setFixedSize(rule.size());
 
     QSize size = sizeOfLargestPhase();
-    const QSize room = roomOnScreen();
-    fittedRoom = room;
+    fittedRoom = roomOnScreen();
+    const QMargins above(0, titleBar ? titleBar->sizeHint().height() : 0, 0, 0);
+    const QSize room = fittedRoom.shrunkBy(above);
     if (size.height() > room.height()) {
         const int excess = size.height() - room.height();
         for (QWidget *control : yieldHeight)
@@ -158,7 +163,7 @@ void WindowFit::fit() {
         const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         shown = size.grownBy(QMargins(0, 0, bar, bar)).boundedTo(room);
     }
-    window.setFixedSize(shown);
+    window.setFixedSize(shown.grownBy(above));
     keepOnScreen();
 }
 

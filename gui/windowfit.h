@@ -48,6 +48,10 @@ public:
     // height first, down to what their label needs.
     void mayGiveUpHeight(QWidget *control);
 
+    // The window draws its own title bar, above the board (titlebar.h): the
+    // window is as much taller, and the board has as much less room.
+    void ownTitleBar(QWidget *bar);
+
     // Sets every size now, then follows what changes.
     void fitAndFollow();
 
@@ -72,6 +76,7 @@ private:
     };
     std::vector<Rule> rules;
     std::vector<QWidget *> yieldHeight;
+    QWidget *titleBar = nullptr;
 
     bool fitPending = false;
     QScreen *watchedScreen = nullptr;

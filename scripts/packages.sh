@@ -28,7 +28,7 @@ ensure_packages() {
 }
 
 # What building and running the game needs.
-BUILD_PACKAGES="build-essential cmake pkgconf qt6-base-dev libfontconfig-dev libglib2.0-dev qt6-qpa-plugins
+BUILD_PACKAGES="build-essential cmake pkgconf qt6-base-dev libfontconfig-dev libglib2.0-dev libwayland-dev qt6-qpa-plugins
     fonts-dejavu-core"
 
 # What building the game for Windows needs besides (scripts/package-windows).

@@ -4,10 +4,14 @@
 
 #include "announcer.h"
 #include "textunits.h"
+#include "titlebar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -42,6 +46,12 @@ QSize roomOnScreen(const QWidget &window) {
     return window.screen()->availableGeometry().size().shrunkBy(frame);
 }
 
+// The part of the window that shows the game: all of it, but for the title
+// bar the window draws where the window system leaves that to it.
+QSize gameArea(const QWidget &window) {
+    return window.findChild<QScrollArea *>(QStringLiteral("scroller"))->size();
+}
+
 // WCAG's contrast ratio of two colours, 1 to 21.
 double contrast(const QColor &a, const QColor &b) {
     auto luminance = [](const QColor &c) {
@@ -62,14 +72,15 @@ double contrast(const QColor &a, const QColor &b) {
 QString layoutFault(const Table &t) {
     const QWidget *board = t.window.findChild<QWidget *>(QStringLiteral("board"));
     const QRect inside = board->rect();
-    const QSize room = roomOnScreen(t.window);
+    const QSize shows = gameArea(t.window);
+    const QSize room = roomOnScreen(t.window) - (t.window.size() - shows);
     if (inside.width() < std::min(GameWindow::kWidth, room.width()) ||
         inside.height() < std::min(GameWindow::kHeight, room.height()))
         return QStringLiteral("window smaller than its first size");
-    if (t.window.width() > room.width() || t.window.height() > room.height())
+    if (shows.width() > room.width() || shows.height() > room.height())
         return QStringLiteral("window larger than the screen's room");
-    if (t.window.width() < std::min(inside.width(), room.width()) ||
-        t.window.height() < std::min(inside.height(), room.height()))
+    if (shows.width() < std::min(inside.width(), room.width()) ||
+        shows.height() < std::min(inside.height(), room.height()))
         return QStringLiteral("the window shows less of the board than the screen has room for");
     QList<QWidget *> shown;
     for (QWidget *w : board->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -162,6 +173,10 @@ QPalette darkPalette() {
 class WindowTest : public QObject {
     Q_OBJECT
 
+public:
+    // Before the application is made, as the game does.
+    static void initMain() { TitleBar::replaceQtsOwn(); }
+
 private slots:
     void startsPickingWithAFreshScore();
     void playsAWholeGame_data();
@@ -188,6 +203,7 @@ private slots:
     void fitsOnceBeforeItIsShown_data();
     void fitsOnceBeforeItIsShown();
     void scrollsWhenGivenLessRoom();
+    void drawsATitleBarWithoutMaximise();
 
 private:
     std::optional<bool> keyboard; // whether the display gives the window a keyboard
@@ -205,7 +221,7 @@ void WindowTest::initTestCase() {
 void WindowTest::startsPickingWithAFreshScore() {
     Table t({3});
     QCOMPARE(t.window.windowTitle(), QStringLiteral("Trivarro!"));
-    QCOMPARE(t.window.size(), QSize(335, 450));
+    QCOMPARE(gameArea(t.window), QSize(335, 450));
     QCOMPARE(t.score(), (QStringList{"0", "0", "0%"}));
     QCOMPARE(t.text("info"), QStringLiteral("Select a door:"));
     QCOMPARE(t.text("winsLbl"), QStringLiteral("Wins"));
@@ -323,7 +339,7 @@ void WindowTest::everyTextIsWholeInEveryState() {
     // The window's size is in device-independent pixels: on a screen scaled
     // by two it is drawn with twice as many pixels each way, as a picture of
     // it shows.
-    QCOMPARE(t.window.size(), QSize(335, 450));
+    QCOMPARE(gameArea(t.window), QSize(335, 450));
     const QByteArray expected = qgetenv("TRIVARRO_EXPECT_DEVICE_SIZE");
     if (!expected.isEmpty()) {
         const QSize drawn = t.window.grab().size();
@@ -383,7 +399,7 @@ void WindowTest::fitsTheDesktopsFont() {
     settle();
     QCOMPARE(t.button("door1")->fontInfo().pointSize(), points);
 
-    const QSize size = t.window.size();
+    const QSize size = gameArea(t.window);
     // Up to this size of text the screen (TRIVARRO_SCREEN_HOLDS_UP_TO_PT)
     // shows the window whole; past it the window may scroll.
     const int wholeUpTo = qEnvironmentVariableIntValue("TRIVARRO_SCREEN_HOLDS_UP_TO_PT");
@@ -391,12 +407,12 @@ void WindowTest::fitsTheDesktopsFont() {
         settle();
         QString fault = layoutFault(t);
         if (fault.isEmpty() && points <= wholeUpTo &&
-            t.window.size() != t.window.findChild<QWidget *>(QStringLiteral("board"))->size())
+            gameArea(t.window) != t.window.findChild<QWidget *>(QStringLiteral("board"))->size())
             fault = QStringLiteral("the window scrolls");
         if (fault.isEmpty())
             fault = unreachable(t);
         QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(state) + ": " + fault));
-        QVERIFY2(t.window.size() == size, state);
+        QVERIFY2(gameArea(t.window) == size, state);
     };
     check("picking");
     t.clickDoor(1);
@@ -748,6 +764,48 @@ void WindowTest::scrollsWhenGivenLessRoom() {
     }
     t.click("playAgainBtn"); // scrolled into view and pressed
     QCOMPARE(t.window.phase(), Phase::Picking);
+}
+
+// Where the window system leaves the title bar to the window (Wayland
+// compositors such as GNOME's), the window draws its own in place of Qt's,
+// which offers maximise: the game's icon, which it follows, and title,
+// minimise and close. A double click on it changes nothing; close ends the
+// game as the window's close does. Elsewhere the window draws none.
+void WindowTest::drawsATitleBarWithoutMaximise() {
+    const auto iconOf = [](Qt::GlobalColor colour) {
+        QPixmap pixels(32, 32);
+        pixels.fill(colour);
+        return QIcon(pixels);
+    };
+    QApplication::setWindowIcon(iconOf(Qt::red));
+    Table t;
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    QWidget *bar = t.window.findChild<QWidget *>(QStringLiteral("titleBar"));
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || compositorDrawsTitleBars()) {
+        QVERIFY2(!bar, "the window system draws the title bar");
+        return;
+    }
+    QVERIFY2(bar, "no title bar where the compositor draws none");
+    QCOMPARE(t.window.windowHandle()->frameMargins(), QMargins()); // and Qt none either
+    QStringList buttons;
+    for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+        buttons << button->accessibleName();
+    QCOMPARE(buttons, QStringList({QStringLiteral("Minimise"), QStringLiteral("Close")}));
+    QCOMPARE(bar->geometry(), QRect(0, 0, t.window.width(), bar->sizeHint().height()));
+
+    const QPoint onIcon(8 + bar->fontMetrics().height() / 2, bar->height() / 2);
+    QCOMPARE(bar->grab().toImage().pixelColor(onIcon), QColor(Qt::red));
+    QApplication::setWindowIcon(iconOf(Qt::blue));
+    QCOMPARE(bar->grab().toImage().pixelColor(onIcon), QColor(Qt::blue));
+
+    const QSize size = t.window.size();
+    QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->rect().center());
+    settle();
+    QCOMPARE(t.window.windowState(), Qt::WindowNoState);
+    QCOMPARE(t.window.size(), size);
+    QTest::mouseClick(bar->findChild<QAbstractButton *>(QStringLiteral("close")), Qt::LeftButton);
+    QTRY_VERIFY(!t.window.isVisible());
+    QApplication::setWindowIcon(QIcon());
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,0 +1,6 @@
+#include "titlebar.h"
+
+// Without Wayland the window system draws every window's title bar.
+bool compositorDrawsTitleBars() {
+    return true;
+}
