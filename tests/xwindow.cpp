@@ -36,14 +36,28 @@
 #include <vector>
 
 namespace {
-Window findByTitle(Display *display, Window window, const char *title) {
+// Whether the window's title is `title`: its ICCCM name, or its EWMH name
+// (UTF-8), which is all some windows set (a nested compositor's own).
+bool titled(Display *display, Window window, const char *title) {
     char *name = nullptr;
+    bool match = false;
     if (XFetchName(display, window, &name) && name) {
-        const bool match = std::strcmp(name, title) == 0;
+        match = std::strcmp(name, title) == 0;
         XFree(name);
-        if (match)
-            return window;
     }
+    XTextProperty text{};
+    if (!match &&
+        XGetTextProperty(display, window, &text, XInternAtom(display, "_NET_WM_NAME", False)) &&
+        text.value) {
+        match = std::strcmp(reinterpret_cast<const char *>(text.value), title) == 0;
+        XFree(text.value);
+    }
+    return match;
+}
+
+Window findByTitle(Display *display, Window window, const char *title) {
+    if (titled(display, window, title))
+        return window;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
     Window found = 0;

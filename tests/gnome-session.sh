@@ -1,0 +1,217 @@
+#!/bin/sh
+# The game at home on GNOME: GNOME's own compositor, mutter, nested in a
+# virtual X server (run under xvfb-run and dbus-run-session), on a 1366 x 768
+# laptop screen, with GNOME's platform theme, and the game both as a Wayland
+# client and as an X11 client through mutter's XWayland.
+#   gnome-session.sh TRIVARRO XWINDOW TST_WINDOW
+set -u
+game=$1
+xwindow=$2
+suite=$3
+for tool in mutter Xwayland; do
+    command -v "$tool" >/dev/null || {
+        echo "no GNOME compositor to test with: $tool is not installed"
+        exit 0
+    }
+done
+. "$(dirname "$0")/scriptlib.sh"
+export HOME="$work/home" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3
+mkdir -p "$HOME/.config/gtk-3.0"
+printf '[Settings]\ngtk-font-name=Cantarell 11\n' >"$HOME/.config/gtk-3.0/settings.ini"
+outer_display=$DISPLAY
+outer_auth=${XAUTHORITY:-}
+runs=0
+
+# Starts mutter on a Wayland socket of its own ($socket), with XWayland on
+# the X display it names ($inner_display, whose key is in $inner_auth). The
+# keys the tests type go to mutter's window on the outer X server, and from
+# there to the window that has the focus.
+start_mutter() {
+    runs=$((runs + 1))
+    socket=gnome-$runs
+    rm -f "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1366x768 mutter --wayland --nested --wayland-display="$socket" \
+        >"$work/mutter.log" 2>&1 &
+    compositor=$!
+    tries=0
+    until [ -S "$XDG_RUNTIME_DIR/$socket" ] &&
+        grep -q 'Using public X11 display' "$work/mutter.log"; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 150 ] || ! kill -0 "$compositor" 2>/dev/null; then
+            echo "mutter did not start:"
+            cat "$work/mutter.log"
+            exit 1
+        fi
+        sleep 0.1
+    done
+    inner_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/mutter.log" |
+        head -n 1)
+    inner_auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+}
+
+stop_mutter() {
+    kill "$compositor" 2>/dev/null
+    wait "$compositor" 2>/dev/null
+}
+
+# Runs a command as a client of kind $1 (wayland or x11) of the mutter that
+# runs.
+as_client() {
+    kind=$1
+    shift
+    if [ "$kind" = wayland ]; then
+        env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"
+    else
+        env -u WAYLAND_DISPLAY DISPLAY="$inner_display" XAUTHORITY="$inner_auth" \
+            QT_QPA_PLATFORM=xcb "$@"
+    fi
+}
+
+# Types keys into mutter's window, for the window that has its focus.
+keys() {
+    DISPLAY=$outer_display XAUTHORITY=$outer_auth "$xwindow" key mutter "$@"
+}
+
+# Waits until the game ($pid, tracing to $1) takes keys: presses 1 until the
+# trace shows the door opened (once the game has a door picked, 1 does nothing).
+until_it_takes_keys() {
+    tries=0
+    until grep -q '^Removed:' "$1"; do
+        tries=$((tries + 1))
+        [ "$tries" -le 50 ] || return 1
+        keys 1
+        sleep 0.2
+    done
+}
+
+# The whole window suite, as each kind of client. (With Qt's own fonts,
+# whose sizes the suite knows: it sets the desktop's fonts it tests itself.)
+for kind in wayland x11; do
+    start_mutter
+    as_client "$kind" env -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP "$suite" \
+        >"$work/suite.log" 2>&1 ||
+        fail "$kind: the window suite: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")"
+    grep -E '^(Totals|SKIP)' "$work/suite.log"
+    stop_mutter
+done
+
+# The trace as one letter a line: Answer, separator, Removed, New Guess.
+shape() {
+    sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
+        -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
+}
+batch=$(printf 'RNN%.0s' $(seq 500))
+
+# Waits for the game ($pid) to end, at most 10 seconds, and sets status to
+# its exit status, or to "hung".
+reap() {
+    tries=0
+    while kill -0 "$pid" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$pid/status" 2>/dev/null; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 100 ]; then
+            kill -9 "$pid"
+            wait "$pid"
+            status=hung
+            return
+        fi
+        sleep 0.1
+    done
+    wait "$pid"
+    status=$?
+}
+
+# Played by keys, as each kind of client: a game (1, Y), Ctrl+N, a Switch
+# batch (from door 1 the Tab key reaches Switch), then closed by the
+# compositor (Alt+F4): status 0, nothing said, the whole trace. On X11 the
+# window lies whole on the screen, frame and all, and mutter offers no
+# maximise, as the window asks; on Wayland the suite above has checked the
+# window's own title bar.
+for kind in wayland x11; do
+    start_mutter
+    : >"$work/out" # emptied before the game starts, not when it gets to it
+    as_client "$kind" "$game" >"$work/out" 2>"$work/err" &
+    pid=$!
+    until_it_takes_keys "$work/out" || fail "$kind: the game takes no keys"
+    if [ "$kind" = x11 ]; then
+        export DISPLAY="$inner_display" XAUTHORITY="$inner_auth"
+        actions=$("$xwindow" actions 'Trivarro!')
+        case "$actions" in
+        *MAXIMIZE* | *motif:maximize*) fail "x11: maximise offered: $actions" ;;
+        *_NET_WM_ACTION_CLOSE*) ;;
+        *) fail "x11: mutter has not read the window's actions: $actions" ;;
+        esac
+        # shellcheck disable=SC2046
+        set -- $("$xwindow" frame 'Trivarro!')
+        [ $# = 8 ] && [ $(($1 - $5)) -ge 0 ] && [ $(($2 - $7)) -ge 0 ] &&
+            [ $(($1 + $3 + $6)) -le 1366 ] && [ $(($2 + $4 + $8)) -le 768 ] ||
+            fail "x11: the window and its frame are not whole on the screen: $*"
+        export DISPLAY="$outer_display" XAUTHORITY="$outer_auth"
+    fi
+    keys y Control_L+n Tab Tab Tab space
+    tries=0
+    until [ "$(shape "$work/out")" = "ARNNSA$batch" ] || [ "$tries" -gt 50 ]; do
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    keys Alt_L+F4
+    reap
+    [ "$status" = 0 ] || fail "$kind: closed by mutter: ended with status $status"
+    [ "$(shape "$work/out")" = "ARNNSA$batch" ] ||
+        fail "$kind: closed by mutter: trace not whole ($(wc -l <"$work/out") lines)"
+    [ ! -s "$work/err" ] || fail "$kind: closed by mutter: said $(cat "$work/err")"
+    stop_mutter
+    echo "ok: $kind: played by keys, closed by mutter"
+done
+
+# mutter goes away while the reader pauses, after six batches: the reader gets every line, in order, the game ends with status 1
+# and says why once, and no line on standard error comes twice. Under
+# GNOME's theme GTK has a connection of its own, which may notice the loss
+# before Qt does: which does varies from run to run, so the loss comes
+# several times for each kind of client.
+expected=A
+for _ in $(seq 6); do
+    expected="$expected${batch}SA"
+done
+losses=${TRIVARRO_LOSSES:-8}
+for kind in wayland x11; do
+    whole=0
+    for run in $(seq "$losses"); do
+        start_mutter
+        rm -f "$work/paused"
+        mkfifo "$work/paused"
+        : >"$work/out"
+        as_client "$kind" "$game" >"$work/paused" 2>"$work/err" &
+        pid=$!
+        cat <"$work/paused" >"$work/out" &
+        reader=$!
+        # Once the window takes keys, the reader pauses (as a pager nobody
+        # scrolls does): the first game ends and six batches follow.
+        until_it_takes_keys "$work/out" || fail "$kind, run $run: the game takes no keys"
+        kill -s STOP "$reader"
+        keys n Control_L+n
+        for _ in $(seq 6); do
+            keys Tab Tab Tab space Control_L+n
+        done
+        sleep 1
+        kill -9 "$compositor"
+        wait "$compositor" 2>/dev/null
+        sleep 1
+        kill -s CONT "$reader"
+        wait "$reader"
+        reap
+        if [ "$status" = 1 ] && [ "$(shape "$work/out")" = "ARNS$expected" ] &&
+            [ "$(grep -c '^trivarro: the connection to the display was lost$' "$work/err")" = 1 ] &&
+            [ -z "$(sort "$work/err" | uniq -d)" ]; then
+            whole=$((whole + 1))
+        else
+            echo "$kind, run $run: status $status, $(wc -l <"$work/out") lines ($(shape "$work/out" | head -c 8)...$(shape "$work/out" | tail -c 8)), said: $(cat "$work/err")"
+        fi
+    done
+    if [ "$whole" = "$losses" ]; then
+        echo "ok: $kind: mutter lost ($whole of $losses runs whole, said once, status 1)"
+    else
+        fail "$kind: mutter lost: $whole of $losses runs whole and said once"
+    fi
+done
+
+finish 6
