@@ -16,6 +16,11 @@ int wrapLength(const QWidget *widget, int pixels, int chars) {
     return std::max(pixels, qRound(chars * QFontMetricsF(widget->font()).averageCharWidth()));
 }
 
+QSize lineSquare(const QWidget *widget, int padding) {
+    const int side = widget->fontMetrics().height() + 2 * padding;
+    return QSize(side, side);
+}
+
 QSize buttonSize(const QPushButton *button, int chars, int lines) {
     const QFontMetrics metrics = button->fontMetrics();
     const QSize natural = button->sizeHint();

@@ -18,6 +18,10 @@ int charsWide(const QWidget *widget, int chars);
 // never less than `pixels`.
 int wrapLength(const QWidget *widget, int pixels, int chars);
 
+// A square one line of the widget's text high, with `padding` pixels on
+// every side (a title bar's icon and buttons).
+QSize lineSquare(const QWidget *widget, int padding = 0);
+
 // A button "chars wide and lines high" is as large as the style makes a button
 // whose label measures that many characters by that many lines, bevel and
 // margins included, and never smaller than its own label needs. lines == 0

@@ -1,5 +1,7 @@
 #include "titlebar.h"
 
+#include "textunits.h"
+
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,10 +31,7 @@ public:
         setAttribute(Qt::WA_Hover);
     }
 
-    QSize sizeHint() const override {
-        const int side = fontMetrics().height() + 8;
-        return {side, side};
-    }
+    QSize sizeHint() const override { return lineSquare(this, 4); }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -48,7 +47,7 @@ protected:
         QPen pen(palette().color(QPalette::ButtonText), 1.5);
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
-        const qreal half = fontMetrics().height() / 4.0;
+        const qreal half = height() / 6.0;
         const QPointF centre = QRectF(rect()).center();
         if (shape == Shape::Minimise) {
             painter.drawLine(centre + QPointF(-half, half), centre + QPointF(half, half));
@@ -118,9 +117,8 @@ void TitleBar::paintEvent(QPaintEvent *) {
     painter.setPen(colours.color(QPalette::Mid));
     painter.drawLine(rect().bottomLeft(), rect().bottomRight());
 
-    const int side = fontMetrics().height();
-    const QRect icon(8, (height() - side) / 2, side, side);
-    window.windowIcon().paint(&painter, icon);
+    const QSize side = lineSquare(this);
+    window.windowIcon().paint(&painter, QRect(QPoint(8, (height() - side.height()) / 2), side));
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
