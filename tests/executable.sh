@@ -7,31 +7,6 @@ game=$1
 xwindow=$2
 . "$(dirname "$0")/scriptlib.sh"
 
-# Waits for the background game $1 to end, at most $2 seconds, and sets
-# status to its exit status, or to "hung". (A zombie still answers kill -0, so
-# the test looks at /proc where it can.)
-reap() {
-    tries=0
-    while kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt $(($2 * 10)) ]; then
-            kill -9 "$1"
-            wait "$1"
-            status=hung
-            return
-        fi
-        sleep 0.1
-    done
-    wait "$1"
-    status=$?
-}
-
-# The trace as one letter a line: Answer, separator, Removed, New Guess.
-shape() {
-    sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
-        -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
-}
-
 expect_quiet() {
     [ ! -s "$work/err" ] || fail "$1 wrote to standard error: $(cat "$work/err")"
 }

@@ -95,30 +95,7 @@ for kind in wayland x11; do
     stop_mutter
 done
 
-# The trace as one letter a line: Answer, separator, Removed, New Guess.
-shape() {
-    sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
-        -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
-}
 batch=$(printf 'RNN%.0s' $(seq 500))
-
-# Waits for the game ($pid) to end, at most 10 seconds, and sets status to
-# its exit status, or to "hung".
-reap() {
-    tries=0
-    while kill -0 "$pid" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$pid/status" 2>/dev/null; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 100 ]; then
-            kill -9 "$pid"
-            wait "$pid"
-            status=hung
-            return
-        fi
-        sleep 0.1
-    done
-    wait "$pid"
-    status=$?
-}
 
 # Played by keys, as each kind of client: a game (1, Y), Ctrl+N, a Switch
 # batch (from door 1 the Tab key reaches Switch), then closed by the
@@ -154,7 +131,7 @@ for kind in wayland x11; do
         sleep 0.1
     done
     keys Alt_L+F4
-    reap
+    reap "$pid" 10
     [ "$status" = 0 ] || fail "$kind: closed by mutter: ended with status $status"
     [ "$(shape "$work/out")" = "ARNNSA$batch" ] ||
         fail "$kind: closed by mutter: trace not whole ($(wc -l <"$work/out") lines)"
@@ -172,7 +149,7 @@ expected=A
 for _ in $(seq 6); do
     expected="$expected${batch}SA"
 done
-losses=${TRIVARRO_LOSSES:-8}
+losses=8
 for kind in wayland x11; do
     whole=0
     for run in $(seq "$losses"); do
@@ -198,7 +175,7 @@ for kind in wayland x11; do
         sleep 1
         kill -s CONT "$reader"
         wait "$reader"
-        reap
+        reap "$pid" 10
         if [ "$status" = 1 ] && [ "$(shape "$work/out")" = "ARNS$expected" ] &&
             [ "$(grep -c '^trivarro: the connection to the display was lost$' "$work/err")" = 1 ] &&
             [ -z "$(sort "$work/err" | uniq -d)" ]; then

@@ -1,6 +1,7 @@
 # Sourced by the shell tests: a scratch folder removed at exit (with the
-# runtime folder Qt wants), a tally of failures, and where the game's buttons
-# are for tests that click them.
+# runtime folder Qt wants), a tally of failures, how a game ended and the
+# shape of its trace, and where the game's buttons are for tests that click
+# them.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -16,6 +17,31 @@ fail() {
 finish() {
     echo "$(($1 - failures)) passed, $failures failed"
     [ "$failures" -eq 0 ]
+}
+
+# Waits for the background game $1 to end, at most $2 seconds, and sets
+# status to its exit status, or to "hung". (A zombie still answers kill -0, so
+# the test looks at /proc where it can.)
+reap() {
+    tries=0
+    while kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt $(($2 * 10)) ]; then
+            kill -9 "$1"
+            wait "$1"
+            status=hung
+            return
+        fi
+        sleep 0.1
+    done
+    wait "$1"
+    status=$?
+}
+
+# The trace as one letter a line: Answer, separator, Removed, New Guess.
+shape() {
+    sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
+        -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
 }
 
 # Starts a virtual X server of the script's own, of size $1 (WIDTHxHEIGHT),
