@@ -100,9 +100,9 @@ batch=$(printf 'RNN%.0s' $(seq 500))
 # Played by keys, as each kind of client: a game (1, Y), Ctrl+N, a Switch
 # batch (from door 1 the Tab key reaches Switch), then closed by the
 # compositor (Alt+F4): status 0, nothing said, the whole trace. On X11 the
-# window lies whole on the screen, frame and all, and mutter offers no
-# maximise, as the window asks; on Wayland the suite above has checked the
-# window's own title bar.
+# window lies whole on the screen, frame and all, mutter offers no maximise,
+# as the window asks, and a double click on its title bar changes nothing; on
+# Wayland the suite above has checked the window's own title bar.
 for kind in wayland x11; do
     start_mutter
     : >"$work/out" # emptied before the game starts, not when it gets to it
@@ -122,6 +122,14 @@ for kind in wayland x11; do
         [ $# = 8 ] && [ $(($1 - $5)) -ge 0 ] && [ $(($2 - $7)) -ge 0 ] &&
             [ $(($1 + $3 + $6)) -le 1366 ] && [ $(($2 + $4 + $8)) -le 768 ] ||
             fail "x11: the window and its frame are not whole on the screen: $*"
+        # A double click on the middle of mutter's title bar, which would
+        # maximise a window that may be maximised, changes nothing.
+        frame="$*"
+        DISPLAY=$outer_display XAUTHORITY=$outer_auth \
+            "$xwindow" double mutter $(($1 + $3 / 2)) $(($2 - $7 / 2))
+        sleep 1
+        [ "$("$xwindow" frame 'Trivarro!')" = "$frame" ] ||
+            fail "x11: a double click on the title bar moved the window: $("$xwindow" frame 'Trivarro!')"
         export DISPLAY="$outer_display" XAUTHORITY="$outer_auth"
     fi
     keys y Control_L+n Tab Tab Tab space
@@ -140,8 +148,9 @@ for kind in wayland x11; do
     echo "ok: $kind: played by keys, closed by mutter"
 done
 
-# mutter goes away while the reader pauses, after six batches: the reader gets every line, in order, the game ends with status 1
-# and says why once, and no line on standard error comes twice. Under
+# mutter goes away while the reader pauses, after six batches: the reader
+# gets every line, in order, the game ends with status 1 and says why once,
+# and no line on standard error comes twice. Under
 # GNOME's theme GTK has a connection of its own, which may notice the loss
 # before Qt does: which does varies from run to run, so the loss comes
 # several times for each kind of client.

@@ -8,6 +8,7 @@
 //          kill a program that hangs (_NET_WM_PING), and fails without an
 //          answer within SECONDS;
 //   click  presses and releases the mouse's left button at X,Y in the window;
+//   double does so twice, as a double click;
 //   key    gives the window the keyboard and presses and releases the keys
 //          named (X keysyms: space, Tab; keys held together joined by '+':
 //          Control_L+q), in turn, as the keyboard does;
@@ -20,7 +21,7 @@
 //          "motif:close motif:minimize".
 //
 //   xwindow wait|close|icons|ping|gone|frame|actions TITLE [SECONDS]
-//   xwindow click TITLE X Y
+//   xwindow click|double TITLE X Y
 //   xwindow key TITLE KEYSYM...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -126,14 +127,16 @@ bool answersPing(Display *display, Window window, double seconds) {
     return false;
 }
 
-void click(Display *display, Window window, int x, int y) {
+void click(Display *display, Window window, int x, int y, int times = 1) {
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
                           &child);
     XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    for (int i = 0; i < times; ++i) {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    }
     XSync(display, False);
 }
 // Where the window and the window manager's frame around it lie on the root
@@ -257,8 +260,8 @@ int act(Display *display, const std::string &command, const char *title, double 
         std::fprintf(stderr, "xwindow: %s does not answer\n", title);
         return 1;
     }
-    if (command == "click")
-        click(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "click" || command == "double")
+        click(display, window, std::atoi(argv[3]), std::atoi(argv[4]), command == "double" ? 2 : 1);
     if (command == "key")
         pressKeys(display, window, argv + 3, argc - 3);
     return 0;
@@ -269,19 +272,21 @@ int main(int argc, char **argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool known = command == "wait" || command == "close" || command == "icons" ||
                        command == "ping" || command == "gone" || command == "click" ||
-                       command == "frame" || command == "key" || command == "actions";
-    if (argc < 3 || !known || (command == "click" && argc != 5)) {
+                       command == "frame" || command == "key" || command == "actions" ||
+                       command == "double";
+    const bool clicks = command == "click" || command == "double";
+    if (argc < 3 || !known || (clicks && argc != 5)) {
         std::fprintf(stderr, "usage: xwindow wait|close|icons|ping|gone|frame|actions TITLE "
                              "[SECONDS]\n"
-                             "       xwindow click TITLE X Y\n"
+                             "       xwindow click|double TITLE X Y\n"
                              "       xwindow key TITLE KEYSYM...\n");
         return 2;
     }
     // A ping waits a second unless told otherwise; everything else waits for
     // the window up to 20 seconds.
-    const double seconds = argc > 3 && command != "click" ? std::atof(argv[3])
-                           : command == "ping"            ? 1.0
-                                                          : 20.0;
+    const double seconds = argc > 3 && !clicks ? std::atof(argv[3])
+                           : command == "ping" ? 1.0
+                                               : 20.0;
     // A display busy starting up may refuse a client for a moment.
     Display *display = nullptr;
     for (int tries = 0; !display && tries < 20; ++tries) {
