@@ -61,8 +61,8 @@ bool answersCommandLine(int argc, char *argv[]) {
     return false;
 }
 
-// The window's icon. The sizes a title bar draws (Qt's own on Wayland among
-// them) are there from the window's first frame: they are kept as raw pixels
+// The window's icon. The sizes a title bar draws (the window's own on Wayland
+// among them) are there from the window's first frame: they are kept as raw pixels
 // (packaging/icons/*.rgba, the PNGs of the same sizes), as reading any PNG
 // first has Qt look through its image plugins, which takes a good part of
 // the time the window takes to build. The larger sizes are read and handed

@@ -85,8 +85,8 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event) {
         break;
     case QEvent::WindowStateChange:
         // Some title bars offer maximise all the same (Qt's own on Wayland
-        // does): maximised, the window would move to the corner and keep
-        // its size, so it stays as it was.
+        // does, where the player asks for it): maximised, the window would
+        // move to the corner and keep its size, so it stays as it was.
         if (watched == &window && window.isMaximized())
             QMetaObject::invokeMethod(
                 this,
