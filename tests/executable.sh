@@ -255,21 +255,9 @@ for run in $(seq "$losses"); do
     sleep 1
     cat <&3 >"$work/out"
     exec 3<&-
-    reap "$pid" 10
-    if [ "$status" = 1 ] && [ "$(shape "$work/out")" = "$expected" ] &&
-        [ "$(grep -c '^trivarro: the connection to the display was lost$' "$work/err")" = 1 ] &&
-        [ -z "$(sort "$work/err" | uniq -d)" ]; then
-        whole=$((whole + 1))
-    else
-        echo "display lost under GTK, run $run: status $status, $(wc -l <"$work/out") lines," \
-            "said: $(cat "$work/err")"
-    fi
+    count_whole_loss "display lost under GTK, run $run" "$expected"
 done
-if [ "$whole" = "$losses" ]; then
-    echo "ok: display lost under GTK's theme ($whole of $losses runs whole, said once, status 1)"
-else
-    fail "display lost under GTK: $whole of $losses runs whole and said once"
-fi
+report_losses "display lost under GTK's theme"
 
 # Asked to end while a slow reader takes a little at a time: gone within a
 # second all the same, with no line torn, and with its standard error in the

@@ -184,20 +184,9 @@ for kind in wayland x11; do
         sleep 1
         kill -s CONT "$reader"
         wait "$reader"
-        reap "$pid" 10
-        if [ "$status" = 1 ] && [ "$(shape "$work/out")" = "ARNS$expected" ] &&
-            [ "$(grep -c '^trivarro: the connection to the display was lost$' "$work/err")" = 1 ] &&
-            [ -z "$(sort "$work/err" | uniq -d)" ]; then
-            whole=$((whole + 1))
-        else
-            echo "$kind, run $run: status $status, $(wc -l <"$work/out") lines ($(shape "$work/out" | head -c 8)...$(shape "$work/out" | tail -c 8)), said: $(cat "$work/err")"
-        fi
+        count_whole_loss "$kind, run $run" "ARNS$expected"
     done
-    if [ "$whole" = "$losses" ]; then
-        echo "ok: $kind: mutter lost ($whole of $losses runs whole, said once, status 1)"
-    else
-        fail "$kind: mutter lost: $whole of $losses runs whole and said once"
-    fi
+    report_losses "$kind: mutter lost"
 done
 
 finish 6

@@ -1,7 +1,7 @@
 # Sourced by the shell tests: a scratch folder removed at exit (with the
-# runtime folder Qt wants), a tally of failures, how a game ended and the
-# shape of its trace, and where the game's buttons are for tests that click
-# them.
+# runtime folder Qt wants), a tally of failures, how a game ended, the shape
+# of its trace and whether it came whole through the display's loss, and
+# where the game's buttons are for tests that click them.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -42,6 +42,33 @@ reap() {
 shape() {
     sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
         -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
+}
+
+# After a run ($1 names it) in which the display went away: counts the run in
+# $whole when the game ($pid) ended with status 1, its trace ($work/out) has
+# the shape $2, and its standard error ($work/err) says once that the display
+# was lost and has no line twice; otherwise says what the run got.
+count_whole_loss() {
+    reap "$pid" 10
+    if [ "$status" = 1 ] && [ "$(shape "$work/out")" = "$2" ] &&
+        [ "$(grep -c '^trivarro: the connection to the display was lost$' "$work/err")" = 1 ] &&
+        [ -z "$(sort "$work/err" | uniq -d)" ]; then
+        whole=$((whole + 1))
+    else
+        traced=$(shape "$work/out")
+        echo "$1: status $status, $(wc -l <"$work/out") lines" \
+            "($(echo "$traced" | head -c 8)...$(echo "$traced" | tail -c 9))," \
+            "said: $(cat "$work/err")"
+    fi
+}
+
+# The tally of $losses such runs of what $1 names.
+report_losses() {
+    if [ "$whole" = "$losses" ]; then
+        echo "ok: $1 ($whole of $losses runs whole, said once, status 1)"
+    else
+        fail "$1: $whole of $losses runs whole and said once"
+    fi
 }
 
 # Starts a virtual X server of the script's own, of size $1 (WIDTHxHEIGHT),
