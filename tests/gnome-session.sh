@@ -49,9 +49,18 @@ start_mutter() {
     inner_auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
 }
 
+# Stops mutter with the signal $1 (TERM unless told), and removes what a
+# mutter that was killed leaves of its X displays: their lock files and
+# sockets.
 stop_mutter() {
-    kill "$compositor" 2>/dev/null
+    kill -s "${1:-TERM}" "$compositor" 2>/dev/null
     wait "$compositor" 2>/dev/null
+    for lock in /tmp/.X*-lock; do
+        [ "$(tr -d ' ' <"$lock" 2>/dev/null)" = "$compositor" ] || continue
+        number=${lock#/tmp/.X}
+        number=${number%-lock}
+        rm -f "$lock" "/tmp/.X11-unix/X$number"
+    done
 }
 
 # Runs a command as a client of kind $1 (wayland or x11) of the mutter that
@@ -179,8 +188,7 @@ for kind in wayland x11; do
             keys Tab Tab Tab space Control_L+n
         done
         sleep 1
-        kill -9 "$compositor"
-        wait "$compositor" 2>/dev/null
+        stop_mutter KILL
         sleep 1
         kill -s CONT "$reader"
         wait "$reader"
