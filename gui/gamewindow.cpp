@@ -1,12 +1,15 @@
 #include "gamewindow.h"
 
 #include "announcer.h"
+#include "controls.h"
 #include "doors.h"
 #include "paddeditem.h"
+#include "texts.h"
 #include "titlebar.h"
 #include "trace.h"
 #include "windowfit.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,175 +17,22 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
 #include <string>
-#include <utility>
-
-namespace {
-// Sizes from the window's layout table, in the units of textunits.h.
-constexpr int kInfoChars = 30;
-constexpr int kDoorChars = 10;
-constexpr int kDoorLines = 13;
-constexpr int kSmallButtonChars = 10;
-// Wrapped labels break their lines at 100 px, or at 16 average characters
-// where the font is larger than Qt's default (9 pt DejaVu Sans, where 16
-// characters come to 97 px), so that with large text they grow wider and
-// not only taller.
-constexpr int kWrapLength = 100; // px
-constexpr int kWrapChars = 16;
-constexpr QMargins kResetInnerPadding(20, 2, 20, 2);
-constexpr QMargins kInfoPadding(0, 15, 0, 0);
-constexpr QMargins kDoorPadding(15, 10, 15, 10);
-constexpr QMargins kEndButtonPadding(0, 14, 0, 0);
-
-// Rows of the grid.
-enum Row { HeaderRow, ScoreRow, ResetRow, InfoRow, DoorRow, PromptRow, BatchRow, EndRow };
-
-const QString kSelectDoor = QStringLiteral("Select a door:");
-const QString kWon = QStringLiteral("YOU WON A CAR!");
-const QString kLost = QStringLiteral("YOU LOSE!");
-
-QString pickedText(int pick, int removed) {
-    return QStringLiteral("Door #%1 selected. #%2 removed").arg(pick).arg(removed);
-}
-
-QString promptText(int target) {
-    return QStringLiteral("Would you like to switch to door #%1?").arg(target);
-}
-
-// Every text `info` can show, so that it can be as wide as the widest.
-QStringList infoTexts() {
-    QStringList texts{kSelectDoor, kWon, kLost};
-    for (int pick = 1; pick <= kDoorCount; ++pick)
-        for (int removed = 1; removed <= kDoorCount; ++removed)
-            if (removed != pick)
-                texts.append(pickedText(pick, removed));
-    return texts;
-}
-
-// Every question the prompt can ask.
-QStringList promptTexts() {
-    QStringList texts;
-    for (int target = 1; target <= kDoorCount; ++target)
-        texts.append(promptText(target));
-    return texts;
-}
-} // namespace
 
 GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
-    : QWidget(parent), doors(doors), trace(trace), game(doors, trace), infoText(kSelectDoor) {
+    : QWidget(parent), doors(doors), trace(trace), game(doors, trace),
+      infoText(texts::selectDoor()) {
     setObjectName(QStringLiteral("m"));
     setWindowTitle(QStringLiteral("Trivarro!"));
-    buildLayout();
-    for (const PhaseRule &rule : kPhaseTable) {
-        auto *control = findChild<QWidget *>(
-            QLatin1String(rule.control.data(), qsizetype(rule.control.size())));
-        Q_ASSERT(control);
-        phaseControls.emplace_back(control, rule);
-    }
-    fit->fitAndFollow();
-    refresh();
-    // The first Space picks a door, as after Play Again.
-    doorButtons[0]->setFocus(Qt::OtherFocusReason);
-    traceAnswer();
-}
-
-QLabel *GameWindow::makeLabel(const QString &text, const char *name) {
-    auto *label = new QLabel(text, board);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-QPushButton *GameWindow::makeButton(const QString &text, const char *name) {
-    auto *button = new QPushButton(text, board);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-void GameWindow::place(QWidget *widget, int row, int column, int columnSpan, QMargins padding) {
-    grid->addItem(new PaddedWidgetItem(widget, padding), row, column, 1, columnSpan);
-}
-
-void GameWindow::buildLayout() {
-    // The grid keeps its natural size in the top-left corner: an empty row
-    // below and an empty column to the right take whatever the window has to
-    // spare. The paddings of the table are the only space between widgets.
-    board = new QWidget;
-    board->setObjectName(QStringLiteral("board"));
-    grid = new QGridLayout(board);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setRowStretch(EndRow + 1, 1);
-    grid->setColumnStretch(kDoorCount, 1);
-    // The window's size holds every state (WindowFit), so the layout need not
-    // change its size limits (and tell the window system) each time the
-    // prompt or the end buttons come and go.
-    grid->setSizeConstraint(QLayout::SetNoConstraint);
-    fit = new WindowFit(*this, *board, *grid, QSize(kWidth, kHeight));
-
-    // As large as the largest text it can show, so that no state moves or
-    // resizes anything around it.
-    info = makeLabel(infoText, "info");
-    fit->holdsTexts(info, infoTexts(), kInfoChars);
-    place(info, InfoRow, 0, 3, kInfoPadding);
-    for (int door = 1; door <= kDoorCount; ++door) {
-        QPushButton *button =
-            makeButton(QString::number(door), qPrintable(QStringLiteral("door%1").arg(door)));
-        button->setAccessibleName(QStringLiteral("Door %1").arg(door));
-        button->setAccessibleDescription(QStringLiteral("Pick door %1").arg(door));
-        connect(button, &QPushButton::clicked, this, [this, door] { pickDoor(door); });
-        fit->charsWide(button, kDoorChars, kDoorLines);
-        fit->mayGiveUpHeight(button);
-        place(button, DoorRow, door - 1, 1, kDoorPadding);
-        doorButtons[door - 1] = button;
-    }
-
-    place(makeLabel(QStringLiteral("Wins"), "winsLbl"), HeaderRow, 0);
-    place(makeLabel(QStringLiteral("Losses"), "lossesLbl"), HeaderRow, 1);
-    place(makeLabel(QStringLiteral("Win %"), "winPLbl"), HeaderRow, 2);
-    winCount = makeLabel(QString(), "winCount");
-    lossesCount = makeLabel(QString(), "lossesCount");
-    winPCount = makeLabel(QString(), "winPCount");
-    place(winCount, ScoreRow, 0);
-    place(lossesCount, ScoreRow, 1);
-    place(winPCount, ScoreRow, 2);
-    updateStats(); // the fresh score, measured by the first fit
-
-    statsResetBtn = makeButton(QStringLiteral("Reset Stats"), "statsResetBtn");
-    connect(statsResetBtn, &QPushButton::clicked, this, &GameWindow::resetStats);
-    fit->paddedInside(statsResetBtn, kResetInnerPadding);
-    place(statsResetBtn, ResetRow, 0, 3);
-
-    autoLbl = makeLabel(QStringLiteral("Auto play 500 games:"), "autoLbl");
-    autoLbl->setWordWrap(true);
-    fit->wrapsTexts(autoLbl, {autoLbl->text()}, kWrapLength, kWrapChars);
-    place(autoLbl, BatchRow, 0);
-    autoYBtn = makeButton(QStringLiteral("Switch"), "autoYBtn");
-    autoNBtn = makeButton(QStringLiteral("No Switch"), "autoNBtn");
-    connect(autoYBtn, &QPushButton::clicked, this, [this] { playBatch("y"); });
-    connect(autoNBtn, &QPushButton::clicked, this, [this] { playBatch("n"); });
-    place(autoYBtn, BatchRow, 1);
-    place(autoNBtn, BatchRow, 2);
-
-    switchLabel = makeLabel(QString(), "switchLabel");
-    switchLabel->setWordWrap(true);
-    switchYes = makeButton(QStringLiteral("yes"), "switchYes");
-    switchNo = makeButton(QStringLiteral("no"), "switchNo");
-    connect(switchYes, &QPushButton::clicked, this, [this] { answer(true); });
-    connect(switchNo, &QPushButton::clicked, this, [this] { answer(false); });
-    fit->wrapsTexts(switchLabel, promptTexts(), kWrapLength, kWrapChars);
-    place(switchLabel, PromptRow, 0);
-    place(switchYes, PromptRow, 1);
-    place(switchNo, PromptRow, 2);
-
-    playAgainBtn = makeButton(QStringLiteral("Play Again"), "playAgainBtn");
-    exitBtn = makeButton(QStringLiteral("Exit"), "exitBtn");
-    connect(playAgainBtn, &QPushButton::clicked, this, &GameWindow::playAgain);
-    connect(exitBtn, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton *button : {switchYes, switchNo, playAgainBtn, exitBtn})
-        fit->charsWide(button, kSmallButtonChars);
-    place(playAgainBtn, EndRow, 1, 1, kEndButtonPadding);
-    place(exitBtn, EndRow, 2, 1, kEndButtonPadding);
+    // A window of one size offers no maximise: the window system is asked
+    // for a title, a menu, minimise and close alone (the hints an X11 window
+    // manager reads, the buttons Windows draws).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    buildBoard();
 
     // The window shows the board whole wherever it has room for it. Given
     // less (a tiling window manager, a tiny screen, very large text), it
@@ -204,29 +54,129 @@ void GameWindow::buildLayout() {
 
     announcer = new Announcer(this);
     addKeys();
+    fit->fitAndFollow();
+    refresh();
+    // The first Space picks a door, as after Play Again.
+    doorButtons[0]->setFocus(Qt::OtherFocusReason);
+    traceAnswer();
+}
 
-    // What a screen reader says of each control, beside its visible text.
-    const std::pair<QWidget *, const char *> descriptions[] = {
-        {winCount, "Wins"},
-        {lossesCount, "Losses"},
-        {winPCount, "Win percentage"},
-        {statsResetBtn, "Set wins and losses back to zero"},
-        {switchYes, "Switch to the other closed door"},
-        {switchNo, "Stay with the door you picked"},
-        {autoYBtn, "Play 500 games, always switching"},
-        {autoNBtn, "Play 500 games, never switching"},
-        {playAgainBtn, "Start a new game"},
-        {exitBtn, "Quit the game"},
+// Builds and places every control of the table. The grid keeps its natural
+// size in the top-left corner: an empty row below and an empty column to the
+// right take whatever the window has to spare, and the paddings of the table
+// are the only space between controls.
+void GameWindow::buildBoard() {
+    board = new QWidget;
+    board->setObjectName(QStringLiteral("board"));
+    grid = new QGridLayout(board);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    fit = new WindowFit(
+        *this, *board, [this] { return largestPhaseSize(); }, QSize(kWidth, kHeight));
+    QWidget *previousButton = nullptr;
+    for (const Control &control : controls()) {
+        const QString text = QString::fromLatin1(control.text);
+        QWidget *widget = nullptr;
+        if (control.kind == Control::Label) {
+            auto *label = new QLabel(text, board);
+            label->setAlignment(Qt::AlignCenter);
+            label->setWordWrap(control.size.kind == SizeRule::WrapsTexts);
+            widget = label;
+        } else {
+            auto *button = new QPushButton(text, board);
+            connect(button, &QPushButton::clicked, this,
+                    [this, press = control.press] { press(*this); });
+            if (previousButton)
+                setTabOrder(previousButton, button);
+            previousButton = widget = button;
+        }
+        widget->setObjectName(QLatin1String(control.name));
+        if (*control.accessibleName)
+            widget->setAccessibleName(QString::fromLatin1(control.accessibleName));
+        widget->setAccessibleDescription(QString::fromLatin1(control.description));
+        fit->follow(widget, control.size);
+        grid->addItem(new PaddedWidgetItem(widget, control.padding), control.row, control.column, 1,
+                      control.columnSpan);
+        widgets.push_back(widget);
+    }
+    const auto rows = grid->rowCount(), columns = grid->columnCount();
+    grid->setRowStretch(rows, 1);
+    grid->setColumnStretch(columns, 1);
+    // The window's size holds every state (WindowFit), so the layout need not
+    // change its size limits (and tell the window system) each time the
+    // prompt or the end buttons come and go.
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
+
+    const auto find = [this]<typename T>(T *&widget, const char *name) {
+        widget = board->findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(widget);
     };
-    for (const auto &[widget, description] : descriptions)
-        widget->setAccessibleDescription(QString::fromLatin1(description));
+    find(info, "info");
+    find(doorButtons[0], "door1");
+    find(doorButtons[1], "door2");
+    find(doorButtons[2], "door3");
+    find(winCount, "winCount");
+    find(lossesCount, "lossesCount");
+    find(winPCount, "winPCount");
+    find(autoYBtn, "autoYBtn");
+    find(autoNBtn, "autoNBtn");
+    find(switchLabel, "switchLabel");
+    find(switchYes, "switchYes");
+    find(playAgainBtn, "playAgainBtn");
+    info->setText(infoText);
+    updateStats(); // the fresh score, measured by the first fit
+}
 
-    // Tab follows reading order: left to right, top to bottom.
-    QWidget *const readingOrder[] = {statsResetBtn, doorButtons[0], doorButtons[1], doorButtons[2],
-                                     switchYes,     switchNo,       autoYBtn,       autoNBtn,
-                                     playAgainBtn,  exitBtn};
-    for (std::size_t i = 1; i < std::size(readingOrder); ++i)
-        setTabOrder(readingOrder[i - 1], readingOrder[i]);
+// What the board needs to show the controls of its largest phase: in each
+// phase each column as wide as its widest cell, each row as high as its
+// highest, and the columns together at least as wide as a cell that spans
+// them. (A row or column that a phase leaves empty takes no space.)
+QSize GameWindow::largestPhaseSize() const {
+    QSize largest;
+    for (const Phase phase : kPhases) {
+        std::vector<int> columns(std::size_t(grid->columnCount()));
+        std::vector<int> rows(std::size_t(grid->rowCount()));
+        int spanning = 0;
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            const Control &control = controls()[i];
+            if (!control.shownIn.testFlag(phase))
+                continue;
+            const QWidget *widget = widgets[i];
+            const QSize cell = widget->sizeHint()
+                                   .expandedTo(widget->minimumSize())
+                                   .boundedTo(widget->maximumSize())
+                                   .grownBy(control.padding);
+            int &row = rows[std::size_t(control.row)];
+            row = std::max(row, cell.height());
+            if (control.columnSpan == 1) {
+                int &column = columns[std::size_t(control.column)];
+                column = std::max(column, cell.width());
+            } else {
+                spanning = std::max(spanning, cell.width());
+            }
+        }
+        const auto sum = [](const std::vector<int> &sizes, int spacing) {
+            const auto used = std::count_if(sizes.begin(), sizes.end(), [](int s) { return s; });
+            return std::accumulate(sizes.begin(), sizes.end(), 0) +
+                   spacing * std::max(0, int(used) - 1);
+        };
+        largest =
+            largest.expandedTo(QSize(std::max(sum(columns, grid->horizontalSpacing()), spanning),
+                                     sum(rows, grid->verticalSpacing())));
+    }
+    return largest;
+}
+
+// A window of one size is never maximised. Some title bars offer maximise all
+// the same (Qt's own on Wayland does, where the player asks for it):
+// maximised, the window would move to the corner and keep its size, so it
+// stays as it was.
+void GameWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); },
+            Qt::QueuedConnection);
+    QWidget::changeEvent(event);
 }
 
 // Keys stand for buttons: each works whatever has the focus, but only where
@@ -285,7 +235,7 @@ void GameWindow::switchDecision(int guessedDoorNum) {
     game.setLoser(guessedDoorNum);
     promptPick = guessedDoorNum;
     promptTarget = game.switchTarget(guessedDoorNum);
-    infoText = pickedText(guessedDoorNum, game.loser);
+    infoText = texts::picked(guessedDoorNum, game.loser);
     pendingNews = News::Move;
     refresh();
 }
@@ -301,10 +251,10 @@ void GameWindow::switchN(int doorNum) {
 
 void GameWindow::guess(int doorNum) {
     if (game.guess(doorNum)) {
-        infoText = kWon;
+        infoText = texts::won();
         stats.won();
     } else {
-        infoText = kLost;
+        infoText = texts::lost();
         stats.lost();
     }
     currentPhase = Phase::Finished; // prompt gone, Play Again and Exit shown
@@ -316,7 +266,7 @@ void GameWindow::reset() {
     trace.line("----------");
     game.reset();
     traceAnswer();
-    infoText = kSelectDoor;
+    infoText = texts::selectDoor();
     currentPhase = Phase::Picking;
     pendingNews = News::Move;
     refresh();
@@ -337,13 +287,13 @@ void GameWindow::refresh() {
     const bool deciding = currentPhase == Phase::Deciding;
     const bool finished = currentPhase == Phase::Finished;
     if (deciding)
-        switchLabel->setText(promptText(promptTarget));
+        switchLabel->setText(texts::prompt(promptTarget));
     // New controls are shown before old ones go, so that keyboard focus can
     // move on to them.
     for (const bool shown : {true, false})
-        for (const auto &[control, rule] : phaseControls)
-            if (rule.shown(currentPhase) == shown)
-                control->setVisible(shown);
+        for (std::size_t i = 0; i < widgets.size(); ++i)
+            if (controls()[i].shownIn.testFlag(currentPhase) == shown)
+                widgets[i]->setVisible(shown);
     change_all_doors(currentPhase);
     change_automation(currentPhase);
     info->setText(infoText);
@@ -364,17 +314,15 @@ void GameWindow::refresh() {
 }
 
 QString GameWindow::news() const {
-    const QString score = QStringLiteral("Wins %1, Losses %2, Win % %3")
-                              .arg(stats.wins)
-                              .arg(stats.losses)
-                              .arg(QString::fromStdString(stats.winPercent()));
+    const QString score =
+        texts::score(stats.wins, stats.losses, QString::fromStdString(stats.winPercent()));
     if (pendingNews == News::Score)
         return score;
     switch (currentPhase) {
     case Phase::Picking:
         return infoText;
     case Phase::Deciding:
-        return infoText + QStringLiteral(". ") + promptText(promptTarget);
+        return infoText + QStringLiteral(". ") + texts::prompt(promptTarget);
     case Phase::Finished:
         break;
     }
@@ -382,15 +330,20 @@ QString GameWindow::news() const {
 }
 
 // The doors and the batch buttons are what a phase lets the player press or
-// not, as the phase table says.
+// not, as the table says.
 void GameWindow::change_all_doors(Phase phase) {
     for (QPushButton *door : doorButtons)
-        door->setEnabled(phaseRule(door->objectName().toStdString()).pressable(phase));
+        door->setEnabled(pressable(door, phase));
 }
 
 void GameWindow::change_automation(Phase phase) {
     for (QPushButton *button : {autoYBtn, autoNBtn})
-        button->setEnabled(phaseRule(button->objectName().toStdString()).pressable(phase));
+        button->setEnabled(pressable(button, phase));
+}
+
+bool GameWindow::pressable(const QWidget *control, Phase phase) const {
+    const auto at = std::find(widgets.begin(), widgets.end(), control);
+    return controls()[std::size_t(at - widgets.begin())].pressableIn.testFlag(phase);
 }
 
 void GameWindow::updateStats() {

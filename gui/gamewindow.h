@@ -8,8 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class Announcer;
@@ -23,9 +23,11 @@ class WindowFit;
 // The game's only window. It owns the score and the game in progress, shows
 // them, and turns button presses and keys into moves of the game.
 //
+// The controls are one table (gamewindow.cpp), from which the window builds
+// and places them, sizes them, and shows and enables them in each phase.
 // The handlers change the window's state (phase, texts) and then call
 // refresh(), which brings the widgets in line with that state and with the
-// phase table (phases.h). During a batch refresh() holds back until the last
+// table. During a batch refresh() holds back until the last
 // game, so the 500 games change the widgets, the layout and what a screen
 // reader hears only once. The sizes follow the fonts and the screen, not the
 // game: WindowFit sets them.
@@ -46,12 +48,15 @@ public:
     static constexpr int kWidth = 335;
     static constexpr int kHeight = 450;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    void buildLayout();
+    struct Control; // a row of the window's table of controls
+    static std::span<const Control> controls();
+    void buildBoard();
     void addKeys();
-    QLabel *makeLabel(const QString &text, const char *name);
-    QPushButton *makeButton(const QString &text, const char *name);
-    void place(QWidget *widget, int row, int column, int columnSpan = 1, QMargins padding = {});
+    QSize largestPhaseSize() const;
 
     // What the buttons and their keys do, each only where its button could
     // be pressed.
@@ -74,6 +79,7 @@ private:
     void refresh();
     void change_all_doors(Phase phase);
     void change_automation(Phase phase);
+    bool pressable(const QWidget *control, Phase phase) const;
     void updateStats();
     void traceAnswer();
     QString news() const;
@@ -93,26 +99,23 @@ private:
     enum class News { Nothing, Move, Score };
     News pendingNews = News::Nothing;
 
+    // Every control of the table, in its order. The switch prompt and the
+    // end-of-game pair among them are built once and shown or hidden with
+    // the phase; a button is never deleted inside its own click.
+    std::vector<QWidget *> widgets;
     QWidget *board = nullptr; // every control, in the grid
     QGridLayout *grid = nullptr;
     WindowFit *fit = nullptr;
+    // The controls the game changes, found in the table by name.
     QLabel *info = nullptr;
     QPushButton *doorButtons[kDoorCount] = {};
     QLabel *winCount = nullptr;
     QLabel *lossesCount = nullptr;
     QLabel *winPCount = nullptr;
-    QPushButton *statsResetBtn = nullptr;
-    QLabel *autoLbl = nullptr;
     QPushButton *autoYBtn = nullptr;
     QPushButton *autoNBtn = nullptr;
-    // The switch prompt and the end-of-game pair are built once and shown or
-    // hidden with the phase; a button is never deleted inside its own click.
     QLabel *switchLabel = nullptr;
     QPushButton *switchYes = nullptr;
-    QPushButton *switchNo = nullptr;
     QPushButton *playAgainBtn = nullptr;
-    QPushButton *exitBtn = nullptr;
-    // The controls the phase table names, each with its rule.
-    std::vector<std::pair<QWidget *, PhaseRule>> phaseControls;
     Announcer *announcer = nullptr;
 };

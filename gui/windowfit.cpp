@@ -1,11 +1,8 @@
 #include "windowfit.h"
 
-#include "paddeditem.h"
-#include "phases.h"
 #include "textunits.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -13,47 +10,46 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <numeric>
 
-WindowFit::WindowFit(QWidget &window, QWidget &board, QGridLayout &grid, QSize least)
-    : QObject(&window), window(window), board(board), grid(grid), least(least) {
-    // A window of one size offers no maximise: the window system is asked
-    // for a title, a menu, minimise and close alone (the hints an X11 window
-    // manager reads, the buttons Windows draws).
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint);
+namespace {
+// The size `rule` gives `control` in its font.
+QSize ruledSize(const QWidget *control, const SizeRule &rule) {
+    const QStringList texts =
+        rule.texts ? rule.texts() : QStringList{control->property("text").toString()};
+    const auto *label = qobject_cast<const QLabel *>(control);
+    const auto *button = qobject_cast<const QPushButton *>(control);
+    QSize size;
+    switch (rule.kind) {
+    case SizeRule::Natural:
+        break;
+    case SizeRule::CharsWide:
+        Q_ASSERT(button);
+        return buttonSize(button, rule.chars, rule.lines);
+    case SizeRule::HoldsTexts:
+        Q_ASSERT(label);
+        size = QSize(charsWide(label, rule.chars), 0);
+        for (const QString &text : texts)
+            size = size.expandedTo(labelSize(label, text));
+        return size;
+    case SizeRule::WrapsTexts:
+        Q_ASSERT(label);
+        for (const QString &text : texts)
+            size =
+                size.expandedTo(labelSize(label, text, wrapLength(label, rule.pixels, rule.chars)));
+        return size;
+    case SizeRule::PaddedInside:
+        return control->sizeHint().grownBy(rule.inside);
+    }
+    return control->sizeHint();
 }
+} // namespace
 
-void WindowFit::charsWide(QPushButton *button, int chars, int lines) {
-    rules.push_back({button, [=] { return buttonSize(button, chars, lines); }});
-}
+WindowFit::WindowFit(QWidget &window, QWidget &board, std::function<QSize()> boardSize, QSize least)
+    : QObject(&window), window(window), board(board), boardSize(std::move(boardSize)),
+      least(least) {}
 
-void WindowFit::holdsTexts(QLabel *label, const QStringList &texts, int chars) {
-    rules.push_back({label, [=] {
-                         QSize size(::charsWide(label, chars), 0);
-                         for (const QString &text : texts)
-                             size = size.expandedTo(labelSize(label, text));
-                         return size;
-                     }});
-}
-
-void WindowFit::wrapsTexts(QLabel *label, const QStringList &texts, int pixels, int chars) {
-    rules.push_back({label, [=] {
-                         QSize size;
-                         for (const QString &text : texts)
-                             size = size.expandedTo(
-                                 labelSize(label, text, wrapLength(label, pixels, chars)));
-                         return size;
-                     }});
-}
-
-void WindowFit::paddedInside(QPushButton *button, QMargins padding) {
-    rules.push_back({button, [=] { return button->sizeHint().grownBy(padding); }});
-}
-
-void WindowFit::mayGiveUpHeight(QWidget *control) {
-    yieldHeight.push_back(control);
+void WindowFit::follow(QWidget *control, const SizeRule &rule) {
+    rules.push_back({control, rule});
 }
 
 void WindowFit::ownTitleBar(QWidget *bar) {
@@ -74,45 +70,43 @@ void WindowFit::fitAndFollow() {
 
 bool WindowFit::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
-    case QEvent::ScreenChangeInternal:
-        if (watched == &window)
-            watchScreen(window.screen());
-        [[fallthrough]];
     case QEvent::FontChange:
     case QEvent::ApplicationFontChange:
     case QEvent::StyleChange:
         scheduleFit();
         break;
-    case QEvent::WindowStateChange:
-        // Some title bars offer maximise all the same (Qt's own on Wayland
-        // does, where the player asks for it): maximised, the window would
-        // move to the corner and keep its size, so it stays as it was.
-        if (watched == &window && window.isMaximized())
-            QMetaObject::invokeMethod(
-                this,
-                [this] { window.setWindowState(window.windowState() & ~Qt::WindowMaximized); },
-                Qt::QueuedConnection);
-        break;
     case QEvent::Show:
+        // A shown window has a window system's window, which tells when it
+        // moves to another screen.
+        if (watched == &window)
+            connect(window.windowHandle(), &QWindow::screenChanged, this, &WindowFit::screenChanged,
+                    Qt::UniqueConnection);
+        [[fallthrough]];
     case QEvent::Move:
+        if (watched != &window)
+            break;
         // Only a window that is shown knows its screen and the frame the
         // window system puts around it, and a window manager frames it only
         // after it is shown, moving it to make room: so the room it has is
         // known then, or once the window system has taken the event in.
         // Fitted already for that room, it has nothing to do.
-        if (watched == &window)
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (roomOnScreen() != fittedRoom)
-                        scheduleFit();
-                },
-                Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (roomOnScreen() != fittedRoom)
+                    scheduleFit();
+            },
+            Qt::QueuedConnection);
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void WindowFit::screenChanged(QScreen *screen) {
+    watchScreen(screen);
+    scheduleFit();
 }
 
 void WindowFit::watchScreen(QScreen *screen) {
@@ -138,19 +132,21 @@ void WindowFit::scheduleFit() {
 void WindowFit::fit() {
     fitPending = false;
     window.ensurePolished(); // a style sheet's fonts arrive with the polish
-    for (const Rule &rule : rules)
-        rule.control->setFixedSize(rule.size());
+    for (const auto &[control, rule] : rules)
+        if (rule.kind != SizeRule::Natural)
+            control->setFixedSize(ruledSize(control, rule));
 
-    QSize size = sizeOfLargestPhase();
+    QSize size = boardSize();
     fittedRoom = roomOnScreen();
     const QMargins above(0, titleBar ? titleBar->sizeHint().height() : 0, 0, 0);
     const QSize room = fittedRoom.shrunkBy(above);
     if (size.height() > room.height()) {
         const int excess = size.height() - room.height();
-        for (QWidget *control : yieldHeight)
-            control->setFixedHeight(
-                std::max(control->sizeHint().height(), control->maximumHeight() - excess));
-        size = sizeOfLargestPhase();
+        for (const auto &[control, rule] : rules)
+            if (rule.mayGiveUpHeight)
+                control->setFixedHeight(
+                    std::max(control->sizeHint().height(), control->maximumHeight() - excess));
+        size = boardSize();
     }
     size = size.expandedTo(least.boundedTo(room));
     // One size, which the player cannot change: nothing in the window would
@@ -190,39 +186,4 @@ void WindowFit::keepOnScreen() {
     at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - frame.width())));
     at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - frame.height())));
     window.move(at);
-}
-
-// What the grid needs to show the controls of the largest phase: in each
-// phase each column as wide as its widest cell, each row as high as its
-// highest, and the columns together at least as wide as a cell that spans
-// them.
-QSize WindowFit::sizeOfLargestPhase() const {
-    QSize largest;
-    for (const Phase phase : kPhases) {
-        std::vector<int> columns(std::size_t(grid.columnCount()));
-        std::vector<int> rows(std::size_t(grid.rowCount()));
-        int spanning = 0;
-        for (int i = 0; i < grid.count(); ++i) {
-            // Every item is a PaddedWidgetItem, as the constructor asks.
-            const auto *item = static_cast<const PaddedWidgetItem *>(grid.itemAt(i));
-            const QWidget *control = item->widget();
-            if (!phaseRule(control->objectName().toStdString()).shown(phase))
-                continue;
-            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-            grid.getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-            const QSize cell = control->sizeHint()
-                                   .expandedTo(control->minimumSize())
-                                   .boundedTo(control->maximumSize())
-                                   .grownBy(item->padding());
-            rows[std::size_t(row)] = std::max(rows[std::size_t(row)], cell.height());
-            if (columnSpan == 1)
-                columns[std::size_t(column)] = std::max(columns[std::size_t(column)], cell.width());
-            else
-                spanning = std::max(spanning, cell.width());
-        }
-        const int width = std::accumulate(columns.begin(), columns.end(), 0);
-        largest = largest.expandedTo(
-            QSize(std::max(width, spanning), std::accumulate(rows.begin(), rows.end(), 0)));
-    }
-    return largest;
 }

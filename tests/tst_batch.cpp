@@ -126,7 +126,7 @@ void BatchTest::playsFiveHundredGames() {
     const int expected = switches ? 333 : 167;
     QVERIFY2(std::abs(int(score.wins) - expected) < 55, qPrintable(QString::number(score.wins)));
 
-    QVERIFY(showsState(t, Phase::Finished));
+    VERIFY_SHOWS(t, Phase::Finished);
     const bool lastWon = switches ? traced.lastSwitchWins : traced.lastStayWins;
     QCOMPARE(t.text("info"),
              lastWon ? QStringLiteral("YOU WON A CAR!") : QStringLiteral("YOU LOSE!"));
@@ -137,12 +137,12 @@ void BatchTest::playsFiveHundredGames() {
 
     t.click("statsResetBtn");
     QCOMPARE(t.score(), (QStringList{"0", "0", "0%"}));
-    QVERIFY(showsState(t, Phase::Finished));
+    VERIFY_SHOWS(t, Phase::Finished);
 
     const std::size_t before = t.trace.lines.size();
     t.doors.then({traced.prize % 3 + 1});
     t.click("playAgainBtn");
-    QVERIFY(showsState(t, Phase::Picking));
+    VERIFY_SHOWS(t, Phase::Picking);
     QCOMPARE(t.text("info"), QStringLiteral("Select a door:"));
     QCOMPARE(std::vector<std::string>(t.trace.lines.begin() + long(before), t.trace.lines.end()),
              (std::vector<std::string>{"----------",

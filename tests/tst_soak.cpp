@@ -75,7 +75,8 @@ void SoakTest::randomClicksKeepTheGameSound() {
             QVERIFY2(t.trace.lines.size() == traced, qPrintable("traced after " + where));
         }
 
-        QVERIFY2(showsState(t, after), qPrintable("wrong state after " + where));
+        const QString fault = phaseFault(t, after);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + " after " + where));
         const Stats &score = t.window.score();
         QVERIFY2(score.wins + score.losses == finished, qPrintable("score off after " + where));
         QVERIFY2(t.score() ==

@@ -228,7 +228,7 @@ void WindowTest::startsPickingWithAFreshScore() {
     QCOMPARE(t.text("lossesLbl"), QStringLiteral("Losses"));
     QCOMPARE(t.text("winPLbl"), QStringLiteral("Win %"));
     QCOMPARE(t.text("autoLbl"), QStringLiteral("Auto play 500 games:"));
-    QVERIFY(showsState(t, Phase::Picking));
+    VERIFY_SHOWS(t, Phase::Picking);
     QCOMPARE(t.trace.lines, Lines{"Answer: 3"});
 }
 
@@ -254,7 +254,7 @@ void WindowTest::playsAWholeGame() {
 
     Table t({prize}, unsigned(prize * 10 + pick));
     t.clickDoor(pick);
-    QVERIFY(showsState(t, Phase::Deciding));
+    VERIFY_SHOWS(t, Phase::Deciding);
     const int removed = t.window.gameState().loser;
     QVERIFY(removed != pick && removed != prize);
     const int target = 6 - pick - removed;
@@ -264,13 +264,13 @@ void WindowTest::playsAWholeGame() {
              QStringLiteral("Would you like to switch to door #%1?").arg(target));
 
     t.click(switches ? "switchYes" : "switchNo");
-    QVERIFY(showsState(t, Phase::Finished));
+    VERIFY_SHOWS(t, Phase::Finished);
     QCOMPARE(t.text("info"), wins ? QStringLiteral("YOU WON A CAR!") : QStringLiteral("YOU LOSE!"));
     QCOMPARE(t.score(), wins ? (QStringList{"1", "0", "100%"}) : (QStringList{"0", "1", "0%"}));
 
     t.doors.then({prize % 3 + 1});
     t.click("playAgainBtn");
-    QVERIFY(showsState(t, Phase::Picking));
+    VERIFY_SHOWS(t, Phase::Picking);
     QCOMPARE(t.text("info"), QStringLiteral("Select a door:"));
 
     Lines expected{line("Answer: ", prize), line("Removed: ", removed),
@@ -308,7 +308,7 @@ void WindowTest::resetStatsKeepsTheState() {
 
     t.click("statsResetBtn");
     QCOMPARE(t.score(), (QStringList{"0", "0", "0%"}));
-    QVERIFY(showsState(t, phase));
+    VERIFY_SHOWS(t, phase);
     QCOMPARE(t.text("info"), info);
     QCOMPARE(t.trace.lines.size(), traced);
 
@@ -535,18 +535,18 @@ void WindowTest::playsAWholeGameByKeyboard() {
     tabRound(2);
     QCOMPARE(focused(), QStringLiteral("door2"));
     press(Qt::Key_Space);
-    QVERIFY(showsState(t, Phase::Deciding));
+    VERIFY_SHOWS(t, Phase::Deciding);
     QCOMPARE(focused(), QStringLiteral("switchYes"));
     QCOMPARE(tabRound(3), (QStringList{"switchNo", "statsResetBtn", "switchYes"}));
 
     press(Qt::Key_Space);
-    QVERIFY(showsState(t, Phase::Finished));
+    VERIFY_SHOWS(t, Phase::Finished);
     QCOMPARE(t.text("info"), QStringLiteral("YOU LOSE!")); // left the car behind door 2
     QCOMPARE(focused(), QStringLiteral("playAgainBtn"));
     QCOMPARE(tabRound(3), (QStringList{"exitBtn", "statsResetBtn", "playAgainBtn"}));
 
     press(Qt::Key_Space);
-    QVERIFY(showsState(t, Phase::Picking));
+    VERIFY_SHOWS(t, Phase::Picking);
     QCOMPARE(focused(), QStringLiteral("door1"));
     QCOMPARE(t.trace.lines.size(), std::size_t(6)); // Answer, Removed, 2 New Guess, ----, Answer
 }
