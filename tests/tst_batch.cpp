@@ -74,9 +74,16 @@ QStringList visibleWidgets(const Table &t) {
     return names;
 }
 
+// What the window tells the accessibility bus: how many updates, and the
+// words of each announcement it shows a screen reader.
 int accessibilityUpdates = 0;
-void countUpdate(QAccessibleEvent *) {
+QStringList announcements;
+void recordUpdate(QAccessibleEvent *event) {
     ++accessibilityUpdates;
+    const auto *notice = qobject_cast<const QWidget *>(event->object());
+    if (event->type() == QAccessible::ObjectShow && notice &&
+        notice->objectName() == QLatin1String("announcement"))
+        announcements.append(notice->accessibleName());
 }
 } // namespace
 
@@ -199,7 +206,8 @@ void BatchTest::widgetsStayTheSameAcrossManyGames() {
 }
 
 // With a screen reader listening, a batch must not flood it with the 500
-// games nobody can see: only the final state is announced.
+// games nobody can see: only the final state is announced, once, with the
+// last game's result and the new score.
 void BatchTest::announcesOnlyItsFinalState() {
     Table t({}, 11);
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
@@ -210,16 +218,25 @@ void BatchTest::announcesOnlyItsFinalState() {
         !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
         QSKIP("no screen reader is listening (on Linux no accessibility bus, on Windows no UI "
               "Automation client)");
-    QAccessible::installUpdateHandler(countUpdate);
+    QAccessible::installUpdateHandler(recordUpdate);
     accessibilityUpdates = 0;
+    announcements.clear();
     t.click("autoYBtn");
     QCoreApplication::processEvents();
     const int batchUpdates = accessibilityUpdates;
     QAccessible::installUpdateHandler(nullptr);
 
     qInfo("a batch sent %d accessibility updates", batchUpdates);
-    QVERIFY2(batchUpdates > 0, "accessibility updates were not counted");
     QVERIFY2(batchUpdates <= 40, qPrintable(QString::number(batchUpdates)));
+    const Stats &score = t.window.score();
+    const QString result = readTrace(t.trace.lines).lastSwitchWins
+                               ? QStringLiteral("YOU WON A CAR!")
+                               : QStringLiteral("YOU LOSE!");
+    QCOMPARE(announcements, QStringList{QStringLiteral("%1 Wins %2, Losses %3, Win % %4")
+                                            .arg(result)
+                                            .arg(score.wins)
+                                            .arg(score.losses)
+                                            .arg(QString::fromStdString(score.winPercent()))});
 }
 
 QTEST_MAIN(BatchTest)
