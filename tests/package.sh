@@ -64,7 +64,7 @@ for dir in $(echo "${user_path:-/usr/local/bin:/usr/bin:/bin:/usr/local/games:/u
     fi
 done
 [ -n "$program" ] || fail "the launcher's $launch is on no directory of a user's search path"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s '-noreset' sh -c '
+QT_QPA_PLATFORM=xcb sh "$(dirname "$0")/x-session.sh" 1024x768 sh -c '
     "$3" >"$1/out" 2>"$1/err" &
     "$2" close "Trivarro!"
     wait $!

@@ -4,35 +4,41 @@
 # with its debug log recording all it would say. One game is played by mouse
 # and one by keyboard, the score is reset and a batch is played; what Orca
 # said is checked against the trace, which tells what the window showed.
+#
+# Orca refuses to start while another Orca of the same user runs anywhere on
+# the machine (a player's own, or a second test run's), and its --replace
+# would stop that one. So the test's Orca runs where it sees no other
+# process: in a process namespace of its own (unshare, as an unprivileged
+# user too), which also ends every process the test started when it ends.
 #   screenreader.sh TRIVARRO XWINDOW
 set -u
 game=$1
 xwindow=$2
-for tool in orca dbus-run-session xvfb-run /usr/libexec/at-spi-bus-launcher; do
+for tool in orca dbus-run-session Xvfb unshare /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || {
         echo "no screen reader to test with: $tool is not installed"
         exit 0
     }
 done
+namespace="unshare --user --map-root-user --pid --fork --kill-child --mount-proc"
+if [ -z "${TRIVARRO_OWN_PROCESSES:-}" ]; then
+    $namespace true 2>/dev/null || {
+        echo "no screen reader to test with: this system gives no process namespace (unshare)"
+        exit 0
+    }
+    TRIVARRO_OWN_PROCESSES=1 exec $namespace sh "$0" "$@"
+fi
 . "$(dirname "$0")/scriptlib.sh"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local"
-# Orca talks to speech-dispatcher, which will not start without a sound
-# device: give it ALSA's null device, which takes any sound and plays none.
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
-{
-    cat /etc/speech-dispatcher/speechd.conf
-    echo 'AudioOutputMethod "alsa"'
-} >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+orca_home
 
 if [ -z "${TRIVARRO_IN_SESSION:-}" ]; then
     TRIVARRO_IN_SESSION=1 dbus-run-session -- sh -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-        xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh "$@" >"$0/session.out" 2>&1
+        sh "$1" 1024x768 sh "$2" "$3" "$4" >"$0/session.out" 2>&1
         status=$?
         cat "$0/session.out"
         exit "$status"
-    ' "$work" "$0" "$game" "$xwindow" 2>/dev/null
+    ' "$work" "$(dirname "$0")/x-session.sh" "$0" "$game" "$xwindow" 2>/dev/null
     exit $?
 fi
 
@@ -47,19 +53,7 @@ settle() {
     sleep 1.5
 }
 
-orca --user-prefs "$work/orca-prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
-orca=$!
-tries=0
-until grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -le 300 ] || {
-        echo "Orca did not start:"
-        cat "$work/orca.out"
-        tail -20 "$log"
-        exit 1
-    }
-    sleep 0.1
-done
+start_orca "$log" || exit 1
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/trace" 2>"$work/err" &
 pid=$!
@@ -81,12 +75,7 @@ game_ready "$xwindow" "$w" || fail "no window"
 }
 "$xwindow" close "$w"
 wait "$pid"
-kill "$orca" 2>/dev/null
-wait "$orca" 2>/dev/null
-# Orca started speech-dispatcher; it goes too.
-for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
-    [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
-done
+stop_orca
 
 # What each announcement should be, from the trace.
 awk '

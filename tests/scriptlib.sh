@@ -72,14 +72,22 @@ report_losses() {
 }
 
 # Starts a virtual X server of the script's own, of size $1 (WIDTHxHEIGHT),
-# and points DISPLAY at it; the caller stops it (kill "$xserver").
+# and points DISPLAY at it; the caller stops it (kill "$xserver"). The server
+# picks a free display number itself (-displayfd), so that servers started at
+# the same time never ask for the same one.
 start_xserver() {
     rm -f "$work/display"
-    Xvfb -displayfd 9 -noreset -screen 0 "${1}x24" 9>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 "${1}x24" 9>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
     xserver=$!
     tries=0
-    until [ -s "$work/display" ] || [ "$tries" -gt 100 ]; do
+    until [ -s "$work/display" ]; do
         tries=$((tries + 1))
+        if [ "$tries" -gt 100 ] || ! kill -0 "$xserver" 2>/dev/null; then
+            echo "Xvfb did not start:"
+            cat "$work/xvfb.log"
+            return 1
+        fi
         sleep 0.1
     done
     DISPLAY=:$(cat "$work/display")
@@ -95,6 +103,46 @@ start_wine() {
     start_xserver "$2"
     "$1" wineboot -i >/dev/null 2>&1
     "$wineserver" -w
+}
+
+# A home of the script's own for Orca, the screen reader. Orca talks to
+# speech-dispatcher, which will not start without a sound device: it gets
+# ALSA's null device, which takes any sound and plays none.
+orca_home() {
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local"
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+    printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+    {
+        cat /etc/speech-dispatcher/speechd.conf
+        echo 'AudioOutputMethod "alsa"'
+    } >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+}
+
+# Starts Orca ($orca) with its debug log in $1, and waits until it speaks.
+start_orca() {
+    orca --user-prefs "$work/orca-prefs" --debug-file "$1" >"$work/orca.out" 2>&1 &
+    orca=$!
+    tries=0
+    until grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$1" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -le 300 ] && kill -0 "$orca" 2>/dev/null || {
+            echo "Orca did not start:"
+            cat "$work/orca.out"
+            tail -20 "$1"
+            return 1
+        }
+        sleep 0.1
+    done
+}
+
+# Stops that Orca (which may hang as it shuts down) and the speech-dispatcher
+# it started.
+stop_orca() {
+    kill "$orca" 2>/dev/null
+    reap "$orca" 5
+    for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
+        [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
+    done
 }
 
 # Where Qt's default font puts the game's buttons, as X Y in its window. Yes
