@@ -22,11 +22,13 @@ if [ -z "${TRIVARRO_PLAYERS_ORCA:-}" ]; then
     exit $?
 fi
 
-# An Orca of this user that runs in this process namespace: the player's own,
-# where one runs. (Another test run's Orca runs in a namespace of its own.)
+# An Orca of this user that runs in this process namespace and that no other
+# run of this test started: the player's own, where one runs. (Another test
+# run's screen-reader test runs its Orca in a namespace of its own.)
 own_orca() {
     for other in $(pgrep -u "$(id -u)" -x orca); do
-        if [ "$(readlink "/proc/$other/ns/pid")" = "$(readlink /proc/self/ns/pid)" ]; then
+        if [ "$(readlink "/proc/$other/ns/pid")" = "$(readlink /proc/self/ns/pid)" ] &&
+            ! tr '\0' '\n' <"/proc/$other/environ" 2>/dev/null | grep -qx TRIVARRO_PLAYERS_ORCA=1; then
             echo "$other"
             return
         fi
@@ -41,11 +43,11 @@ if [ -n "$orca" ]; then
     echo "beside the Orca that runs already (process $orca)"
 else
     # Orca will not start while any other Orca of this user runs, even in
-    # another test run's namespace: such a one ends within seconds.
-    tries=0
+    # another test run's namespace: such a one ends within a minute.
+    attempts=0
     until start_orca "$log" >"$work/start.out"; do
-        tries=$((tries + 1))
-        [ "$tries" -le 12 ] || {
+        attempts=$((attempts + 1))
+        [ "$attempts" -le 12 ] || {
             cat "$work/start.out"
             exit 1
         }

@@ -37,6 +37,19 @@
 #include <vector>
 
 namespace {
+// Other clients' windows come and go while this one searches the tree (wine
+// makes and drops windows of its own as a program starts): a window gone
+// between being listed and being looked at is only not the one looked for.
+// Any other error ends the helper, as Xlib's own handler does.
+int ignoreVanishedWindows(Display *display, XErrorEvent *error) {
+    if (error->error_code == BadWindow)
+        return 0;
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "xwindow: X error: %s\n", text);
+    std::exit(2);
+}
+
 // Whether the window's title is `title`: its ICCCM name, or its EWMH name
 // (UTF-8), which is all some windows set (a nested compositor's own).
 bool titled(Display *display, Window window, const char *title) {
@@ -298,6 +311,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "xwindow: no X display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreVanishedWindows);
     const int status = act(display, command, argv[2], seconds, argc, argv);
     XCloseDisplay(display);
     return status;
