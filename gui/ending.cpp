@@ -1,5 +1,6 @@
 #include "ending.h"
 
+#include "language.h"
 #include "session.h"
 #include "trace.h"
 
@@ -32,8 +33,14 @@ std::atomic<QueuedTrace *> theTrace = nullptr;
 std::mutex appMutex;
 QCoreApplication *runningApp = nullptr;
 
-void say(const std::string &text) {
-    session::writeError("trivarro: " + text + "\n", kMessageLimit);
+void say(const QString &text) {
+    session::writeError("trivarro: " + text.toLocal8Bit().toStdString() + "\n", kMessageLimit);
+}
+
+// A message in the player's language (from any thread, before, while and
+// after the application exists).
+QString message(const char *text) {
+    return Language::outsideWindow("Messages", text);
 }
 
 void handOverAll(QueuedTrace &trace) {
@@ -53,10 +60,15 @@ void handOverAll(QueuedTrace &trace) {
 // What became of the trace, if not all of it reached the reader.
 void reportTrace(const QueuedTrace &trace) {
     if (const auto dropped = trace.dropped())
-        say(std::to_string(dropped) + " trace lines were dropped: the trace's reader fell " +
-            std::to_string(QueuedTrace::kDefaultBound >> 20) + " MiB behind");
+        say(message(QT_TRANSLATE_NOOP("Messages",
+                                      "%1 trace lines were dropped: the trace's reader fell %2 MiB "
+                                      "behind"))
+                .arg(dropped)
+                .arg(QueuedTrace::kDefaultBound >> 20));
     if (const QueuedTrace::Stop stop = trace.stoppedAt(); stop.line)
-        say("the trace stopped at line " + std::to_string(stop.line) + ": " + stop.reason);
+        say(message(QT_TRANSLATE_NOOP("Messages", "the trace stopped at line %1: %2"))
+                .arg(stop.line)
+                .arg(QString::fromStdString(stop.reason)));
 }
 
 // Whoever notices first that the display has gone (Qt on one of its
@@ -73,7 +85,7 @@ bool endingForLostDisplay() {
         handOverAll(*trace);
         reportTrace(*trace);
     }
-    say("the connection to the display was lost");
+    say(message(QT_TRANSLATE_NOOP("Messages", "the connection to the display was lost")));
     if (session::endRequested())
         session::endAsRequested();
     std::_Exit(1);
@@ -118,41 +130,38 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 bool platformWasChosen = false;
 
-std::string describe(const char *variable) {
-    std::string text(variable);
+QString describe(const char *variable) {
     if (qEnvironmentVariableIsSet(variable))
-        text.append("=").append(qEnvironmentVariable(variable).toStdString());
-    else
-        text.append(" is not set");
-    return text;
+        return QString::fromLatin1(variable) + QLatin1Char('=') + qEnvironmentVariable(variable);
+    return message(QT_TRANSLATE_NOOP("Messages", "%1 is not set")).arg(QLatin1String(variable));
 }
 
-std::string whyNoWindow() {
+QString whyNoWindow() {
     QStringList reasons;
     bool unreachable = false;
-    for (const HeldMessage &message : heldMessages) {
-        if (!message.category.startsWith("qt.qpa"))
+    for (const HeldMessage &held : heldMessages) {
+        if (!held.category.startsWith("qt.qpa"))
             continue;
-        const QString text = message.text.section(QLatin1Char('\n'), 0, 0);
+        const QString text = held.text.section(QLatin1Char('\n'), 0, 0);
         unreachable = unreachable ||
                       text.startsWith(QLatin1String("could not connect to display")) ||
                       text.startsWith(QLatin1String("Failed to create wl_display"));
         reasons.append(text);
     }
     if (unreachable && !platformWasChosen)
-        return "no display can be reached (" + describe("DISPLAY") + ", " +
-               describe("WAYLAND_DISPLAY") + ")";
-    std::string reason = reasons.join(QLatin1String("; ")).toStdString();
-    if (reason.empty())
-        reason = "the window system did not start";
+        return message(QT_TRANSLATE_NOOP("Messages", "no display can be reached (%1, %2)"))
+            .arg(describe("DISPLAY"), describe("WAYLAND_DISPLAY"));
+    QString reason = reasons.join(QLatin1String("; "));
+    if (reason.isEmpty())
+        reason = message(QT_TRANSLATE_NOOP("Messages", "the window system did not start"));
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        reason += " (" + describe("QT_QPA_PLATFORM") + ")";
+        reason += QStringLiteral(" (") + describe("QT_QPA_PLATFORM") + QLatin1Char(')');
     return reason;
 }
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     if (type == QtFatalMsg) {
-        say("cannot open a window: " + whyNoWindow());
+        say(message(QT_TRANSLATE_NOOP("Messages", "cannot open a window: %1")).arg(whyNoWindow()));
         std::_Exit(1);
     }
     heldMessages.push_back({type, context.category, text});

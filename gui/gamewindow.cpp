@@ -9,6 +9,7 @@
 #include "trace.h"
 #include "windowfit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -75,7 +76,7 @@ void GameWindow::buildBoard() {
         *this, *board, [this] { return largestPhaseSize(); }, QSize(kWidth, kHeight));
     QWidget *previousButton = nullptr;
     for (const Control &control : controls()) {
-        const QString text = QString::fromLatin1(control.text);
+        const QString text = QCoreApplication::translate(texts::kContext, control.text);
         QWidget *widget = nullptr;
         if (control.kind == Control::Label) {
             auto *label = new QLabel(text, board);
@@ -92,8 +93,11 @@ void GameWindow::buildBoard() {
         }
         widget->setObjectName(QLatin1String(control.name));
         if (*control.accessibleName)
-            widget->setAccessibleName(QString::fromLatin1(control.accessibleName));
-        widget->setAccessibleDescription(QString::fromLatin1(control.description));
+            widget->setAccessibleName(
+                QCoreApplication::translate(texts::kContext, control.accessibleName));
+        if (*control.description)
+            widget->setAccessibleDescription(
+                QCoreApplication::translate(texts::kContext, control.description));
         fit->follow(widget, control.size);
         grid->addItem(new PaddedWidgetItem(widget, control.padding), control.row, control.column, 1,
                       control.columnSpan);
@@ -322,11 +326,11 @@ QString GameWindow::news() const {
     case Phase::Picking:
         return infoText;
     case Phase::Deciding:
-        return infoText + QStringLiteral(". ") + texts::prompt(promptTarget);
+        return texts::pickedAndPrompt(infoText, texts::prompt(promptTarget));
     case Phase::Finished:
         break;
     }
-    return infoText + QLatin1Char(' ') + score;
+    return texts::resultAndScore(infoText, score);
 }
 
 // The doors and the batch buttons are what a phase lets the player press or

@@ -2,6 +2,7 @@
 #include "ending.h"
 #include "fontreadahead.h"
 #include "gamewindow.h"
+#include "language.h"
 #include "session.h"
 #include "titlebar.h"
 #include "trace.h"
@@ -27,30 +28,31 @@ constexpr int kStandardOutput = 1;
 
 // `trivarro --help` and `trivarro --version` answer on standard output and
 // end, before anything else: no window, no display, no trace.
-const char kHelp[] = R"(Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
-
-The three-door switching puzzle. A car hides behind one of three doors: pick
-a door, see a losing door opened, then switch or stay. The game keeps score
-of wins, losses and the win percentage, and can play 500 games in one go
-with one strategy.
-
-Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
-Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
-
-Beside the window the game writes a trace to standard output, and the trace
-names the car's door. To keep it out of sight, start the game as
-    trivarro > trace.txt
-
-  --help     print this help and exit
-  --version  print the version and exit
-
-More in the manual page: man 6 trivarro
-)";
+//: The whole of `trivarro --help`. Keep the options and the commands as they are.
+const char *const kHelp = QT_TRANSLATE_NOOP(
+    "Help", "Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]\n"
+            "\n"
+            "The three-door switching puzzle. A car hides behind one of three doors: pick\n"
+            "a door, see a losing door opened, then switch or stay. The game keeps score\n"
+            "of wins, losses and the win percentage, and can play 500 games in one go\n"
+            "with one strategy.\n"
+            "\n"
+            "Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;\n"
+            "Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.\n"
+            "\n"
+            "Beside the window the game writes a trace to standard output, and the trace\n"
+            "names the car's door. To keep it out of sight, start the game as\n"
+            "    trivarro > trace.txt\n"
+            "\n"
+            "  --help     print this help and exit\n"
+            "  --version  print the version and exit\n"
+            "\n"
+            "More in the manual page: man 6 trivarro\n");
 
 bool answersCommandLine(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kHelp, stdout);
+            std::fputs(Language::outsideWindow("Help", kHelp).toLocal8Bit().constData(), stdout);
             return true;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -127,6 +129,7 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
     ending::holdStartupMessages(platformChosen);
     TitleBar::replaceQtsOwn();
     QApplication app(argc, argv);
+    const Language language(app);
     ending::applicationStarted(app);
     fonts.finish(); // before the window measures its first text
 

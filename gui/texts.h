@@ -5,14 +5,21 @@
 
 #include <cstdint>
 
-// What the window says to the player, in every state of the game.
+// What the window says to the player, in every state of the game, in the
+// player's language (language.h).
 namespace texts {
+// The translation context of the window's texts, the table's among them.
+inline constexpr char kContext[] = "GameWindow";
+
 QString selectDoor();
 QString won();
 QString lost();
 QString picked(int pick, int removed);
 QString prompt(int target);
 QString score(std::uint64_t wins, std::uint64_t losses, const QString &winPercent);
+// What a screen reader hears after a pick, and after a game.
+QString pickedAndPrompt(const QString &picked, const QString &prompt);
+QString resultAndScore(const QString &result, const QString &score);
 
 // Every text `info` can show, and every question the prompt can ask: the
 // window is as large as the largest needs.

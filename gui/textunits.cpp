@@ -36,10 +36,20 @@ QSize buttonSize(const QPushButton *button, int chars, int lines) {
 
 QSize labelSize(const QLabel *label, const QString &text, int wrapLength) {
     const QFontMetrics metrics = label->fontMetrics();
-    const QSize size = wrapLength > 0 ? metrics
-                                            .boundingRect(QRect(0, 0, wrapLength, QWIDGETSIZE_MAX),
-                                                          Qt::AlignCenter | Qt::TextWordWrap, text)
-                                            .size()
-                                      : metrics.size(0, text);
+    QSize size = metrics.size(0, text);
+    if (wrapLength > 0) {
+        const auto wrapped = [&](int width) {
+            return metrics
+                .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                              Qt::AlignCenter | Qt::TextWordWrap, text)
+                .size();
+        };
+        size = wrapped(wrapLength);
+        // The label wraps its text again at the width it gets, the widest
+        // line's, which is rounded: where that breaks a line more, it keeps
+        // the whole wrap length.
+        if (wrapped(size.width()).height() > size.height())
+            size.setWidth(wrapLength);
+    }
     return size.grownBy(label->contentsMargins());
 }

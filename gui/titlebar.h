@@ -9,6 +9,8 @@
 // title, minimise and close. Dragging it moves the window, and a double
 // click changes nothing.
 class TitleBar final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TitleBar(QWidget &window);
 

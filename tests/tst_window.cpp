@@ -3,6 +3,7 @@
 #include "windowfixture.h"
 
 #include "announcer.h"
+#include "language.h"
 #include "textunits.h"
 #include "titlebar.h"
 
@@ -12,13 +13,16 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -160,6 +164,44 @@ void settle() {
     }
 }
 
+// A translation into no language, for every text the game translates: each
+// comes back marked and about 40 % longer, its placeholders kept. A text
+// shown without the marks was never translated; a layout that does not grow
+// with its texts shows them cut off.
+class PseudoTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        if (qstrcmp(context, "QGuiApplication") == 0)
+            return QString(); // the layout's direction stays
+        QString text = QString::fromUtf8(source);
+        const QString plain = QStringLiteral("aceinorsuADEIOU");
+        const QString accented = QStringLiteral("àçéîñøŕšüÀÐÉÎÖÜ");
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (const qsizetype at = plain.indexOf(text[i]);
+                at >= 0 && (i == 0 || text[i - 1] != u'%'))
+                text[i] = accented[at];
+        return QLatin1Char('[') + text + QLatin1Char(' ') +
+               QString(int(text.size()) * 2 / 5, u'~') + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The texts of the window's labels and buttons as they stand, and what the
+// buttons say to a screen reader.
+QStringList shownTexts(const Table &t) {
+    QStringList texts;
+    for (const QLabel *label : t.window.findChildren<QLabel *>())
+        if (label->isVisible())
+            texts.append(label->text());
+    for (const QPushButton *button : t.window.findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            texts.append(button->text());
+        texts << button->accessibleName() << button->accessibleDescription();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
 QPalette darkPalette() {
     QPalette dark(QColor(0x35, 0x35, 0x35));
     dark.setColor(QPalette::WindowText, Qt::white);
@@ -204,6 +246,8 @@ private slots:
     void fitsOnceBeforeItIsShown();
     void scrollsWhenGivenLessRoom();
     void drawsATitleBarWithoutMaximise();
+    void speaksEachLanguage_data();
+    void speaksEachLanguage();
 
 private:
     std::optional<bool> keyboard; // whether the display gives the window a keyboard
@@ -806,6 +850,101 @@ void WindowTest::drawsATitleBarWithoutMaximise() {
     QTest::mouseClick(bar->findChild<QAbstractButton *>(QStringLiteral("close")), Qt::LeftButton);
     QTRY_VERIFY(!t.window.isVisible());
     QApplication::setWindowIcon(QIcon());
+}
+
+void WindowTest::speaksEachLanguage_data() {
+    QTest::addColumn<QString>("language"); // "pseudo": the pseudo-translation
+    QTest::addColumn<int>("points");       // 0: Qt's default font
+    QStringList languages = Language::shipped();
+    QVERIFY2(languages.size() >= 12, qPrintable(languages.join(u' ')));
+    languages.append(QStringLiteral("pseudo"));
+    for (const QString &language : languages)
+        for (int points : {0, 24})
+            QTest::addRow("%s, %s", qPrintable(language),
+                          points ? qPrintable(QStringLiteral("%1 pt").arg(points)) : "default font")
+                << language << points;
+}
+
+// The window in each language the game ships, and in a pseudo-translation
+// longer than any: in every state no English text is left, every text is
+// whole, nothing overlaps, and the window keeps one size that fits the
+// screen (whole up to TRIVARRO_SCREEN_HOLDS_UP_TO_PT). Arabic and Hebrew
+// read from the right: door 1 stands at the right.
+void WindowTest::speaksEachLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    // What the English window says, in every state.
+    QStringList english;
+    {
+        Table t({2, 1, 2});
+        for (const char *move : {"", "door1", "switchYes"}) {
+            if (*move)
+                t.click(move);
+            english += shownTexts(t);
+        }
+        english += {t.text("autoLbl")};
+    }
+    english.removeIf([](const QString &text) {
+        return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    });
+
+    if (points) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    PseudoTranslator pseudo;
+    QTranslator game; // to ask whether a text the same as the English one is translated
+    std::optional<Language> speaking;
+    if (language == QLatin1String("pseudo")) {
+        QCoreApplication::installTranslator(&pseudo);
+    } else {
+        QVERIFY(game.load(QStringLiteral(":/i18n/trivarro_") + language));
+        speaking.emplace(*qApp, QLocale(language));
+        QVERIFY(speaking->translated());
+    }
+    const auto untranslated = [&](const QString &text) {
+        if (language == QLatin1String("pseudo"))
+            return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) &&
+                   !text.contains(u'[');
+        return english.contains(text) &&
+               game.translate("GameWindow", text.toUtf8().constData()) != text;
+    };
+    const bool rightToLeft = language == QLatin1String("ar") || language == QLatin1String("he");
+    QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+    Table t({2, 1, 2});
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    settle();
+    const QSize size = gameArea(t.window);
+    qInfo("%s: the game's area is %dx%d", qPrintable(language), size.width(), size.height());
+    const int wholeUpTo = qEnvironmentVariableIntValue("TRIVARRO_SCREEN_HOLDS_UP_TO_PT");
+    auto check = [&](const char *state) {
+        settle();
+        for (const QString &text : shownTexts(t))
+            QVERIFY2(
+                !untranslated(text),
+                qPrintable(
+                    QStringLiteral("%1: %2 is not translated").arg(QLatin1String(state), text)));
+        QString fault = layoutFault(t);
+        if (fault.isEmpty() && (points ? points : 9) <= wholeUpTo &&
+            gameArea(t.window) != t.window.findChild<QWidget *>(QStringLiteral("board"))->size())
+            fault = QStringLiteral("the window scrolls");
+        if (fault.isEmpty())
+            fault = unreachable(t);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(state) + ": " + fault));
+        QVERIFY2(gameArea(t.window) == size, state);
+    };
+    QCOMPARE(t.button("door1")->x() > t.button("door3")->x(), rightToLeft);
+    check("picking");
+    t.clickDoor(1);
+    check("deciding");
+    t.click("switchYes");
+    check("finished");
+    t.click("playAgainBtn");
+    t.click("autoYBtn");
+    check("after a batch");
+    QCoreApplication::removeTranslator(&pseudo);
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>مرات الفوز</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>مرات الخسارة</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>نسبة الفوز</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>نسبة الفوز المئوية</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>تصفير النتائج</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>إعادة مرات الفوز والخسارة إلى الصفر</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>الباب 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>اختر الباب 1</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>الباب 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>اختر الباب 2</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>الباب 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>اختر الباب 3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>انتقل إلى الباب المغلق الآخر</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>ابقَ على الباب الذي اخترته</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>العب 500 جولة تلقائيًا:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>بدّل</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>العب 500 جولة مع التبديل دائمًا</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>لا تبدّل</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>العب 500 جولة دون تبديل أبدًا</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>العب مجددًا</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>ابدأ جولة جديدة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>أغلق اللعبة</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>اختر بابًا:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>لقد ربحت سيارة!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>لقد خسرت!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>اخترت الباب %1. أُزيل الباب %2</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>هل تريد التبديل إلى الباب %1؟</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>مرات الفوز %1، مرات الخسارة %2، نسبة الفوز %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>الاستخدام: trivarro [--help] [--version] [خيارات Qt مثل -stylesheet ملف]
+
+لغز الأبواب الثلاثة. تختبئ سيارة خلف أحد ثلاثة أبواب: اختر بابًا، وشاهد فتح
+باب خاسر، ثم بدّل اختيارك أو ابقَ عليه. تحسب اللعبة مرات الفوز والخسارة ونسبة
+الفوز، ويمكنها أن تلعب 500 جولة دفعة واحدة باستراتيجية واحدة.
+
+المفاتيح: 1 و2 و3 لاختيار باب؛ Y للتبديل وN للبقاء؛ Ctrl+N للعب مجددًا؛
+Enter أو المسافة لضغط الزر الذي عليه التركيز؛ Ctrl+Q أو Ctrl+W للخروج.
+
+تكتب اللعبة إلى جانب النافذة سجلًا على المخرج القياسي، ويذكر السجل باب
+السيارة. لإخفائه، شغّل اللعبة هكذا:
+    trivarro &gt; trace.txt
+
+  --help     اعرض هذه المساعدة واخرج
+  --version  اعرض الإصدار واخرج
+
+المزيد في صفحة الدليل: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>أُسقط %1 سطرًا من السجل: تأخر قارئ السجل بمقدار %2 ميبيبايت</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>توقف السجل عند السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>انقطع الاتصال بالشاشة</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 غير معيَّن</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>لا يمكن الوصول إلى أي شاشة (%1، %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>لم يبدأ نظام النوافذ</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>تعذّر فتح نافذة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+</TS>

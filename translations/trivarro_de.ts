@@ -1,0 +1,240 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Niederlagen</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>Siegquote</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Siegquote in Prozent</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Siege und Niederlagen auf null setzen</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Tür 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>Tür 1 wählen</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Tür 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>Tür 2 wählen</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Tür 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>Tür 3 wählen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Zur anderen geschlossenen Tür wechseln</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Bei der gewählten Tür bleiben</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>500 Spiele automatisch spielen:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Wechseln</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>500 Spiele spielen, immer wechseln</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>Nicht wechseln</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>500 Spiele spielen, nie wechseln</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Das Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Wähle eine Tür:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>DU HAST EIN AUTO GEWONNEN!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>DU HAST VERLOREN!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>Tür %1 gewählt. Tür %2 entfernt</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>Möchtest du zu Tür %1 wechseln?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Siege %1, Niederlagen %2, Siegquote %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Aufruf: trivarro [--help] [--version] [Qt-Optionen wie -stylesheet DATEI]
+
+Das Drei-Türen-Rätsel. Hinter einer von drei Türen steht ein Auto: Wähle eine
+Tür, sieh zu, wie eine Niete geöffnet wird, und wechsle dann oder bleib. Das
+Spiel zählt Siege, Niederlagen und die Siegquote und kann 500 Spiele am Stück
+mit einer Strategie spielen.
+
+Tasten: 1, 2 und 3 wählen eine Tür; Y wechselt und N bleibt; Strg+N spielt
+nochmal; Eingabe oder Leertaste drückt den Knopf mit dem Fokus; Strg+Q oder
+Strg+W beendet.
+
+Neben dem Fenster schreibt das Spiel ein Protokoll auf die Standardausgabe,
+und das Protokoll nennt die Tür des Autos. Wer es nicht sehen will, startet
+das Spiel so:
+    trivarro &gt; trace.txt
+
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+
+Mehr in der Handbuchseite: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>%1 Protokollzeilen wurden verworfen: der Leser des Protokolls lag %2 MiB zurück</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>das Protokoll endete bei Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>die Verbindung zur Anzeige ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>keine Anzeige erreichbar (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>das Fenstersystem ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>kann kein Fenster öffnen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>

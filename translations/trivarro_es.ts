@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Derrotas</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>% victorias</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Porcentaje de victorias</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Reiniciar marcador</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Poner victorias y derrotas a cero</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Puerta 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>Elegir la puerta 1</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Puerta 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>Elegir la puerta 2</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Puerta 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>Elegir la puerta 3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Cambiar a la otra puerta cerrada</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Quedarse con la puerta elegida</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>Jugar 500 partidas automáticamente:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>Jugar 500 partidas cambiando siempre</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>No cambiar</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>Jugar 500 partidas sin cambiar nunca</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jugar de nuevo</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Empezar una partida nueva</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Salir del juego</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Elige una puerta:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>¡HAS GANADO UN COCHE!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>¡HAS PERDIDO!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>Puerta %1 elegida. Puerta %2 retirada</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>¿Quieres cambiar a la puerta %1?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Victorias %1, derrotas %2, porcentaje de victorias %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Uso: trivarro [--help] [--version] [opciones de Qt como -stylesheet ARCHIVO]
+
+El acertijo de las tres puertas. Un coche se esconde tras una de tres puertas:
+elige una puerta, mira cómo se abre una puerta perdedora y luego cambia o
+quédate. El juego lleva la cuenta de victorias, derrotas y el porcentaje de
+victorias, y puede jugar 500 partidas seguidas con una sola estrategia.
+
+Teclas: 1, 2 y 3 eligen una puerta; Y cambia y N se queda; Ctrl+N juega de
+nuevo; Intro o Espacio pulsa el botón que tiene el foco; Ctrl+Q o Ctrl+W sale.
+
+Junto a la ventana, el juego escribe una traza en la salida estándar, y la
+traza dice tras qué puerta está el coche. Para no verla, inicia el juego así:
+    trivarro &gt; trace.txt
+
+  --help     mostrar esta ayuda y salir
+  --version  mostrar la versión y salir
+
+Más información en la página de manual: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>se descartaron %1 líneas de la traza: su lector se quedó %2 MiB atrás</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>la traza se detuvo en la línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>se perdió la conexión con la pantalla</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 no está definida</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>no se puede llegar a ninguna pantalla (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>el sistema de ventanas no se inició</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>no se puede abrir una ventana: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+</TS>

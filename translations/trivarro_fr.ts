@@ -1,0 +1,240 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Défaites</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>% victoires</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Pourcentage de victoires</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Remettre les victoires et les défaites à zéro</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Porte 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>Choisir la porte 1</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Porte 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>Choisir la porte 2</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Porte 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>Choisir la porte 3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Changer pour l’autre porte fermée</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Garder la porte choisie</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>Jouer 500 parties automatiquement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>Jouer 500 parties en changeant toujours</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>Ne pas changer</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>Jouer 500 parties sans jamais changer</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Commencer une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Quitter le jeu</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Choisissez une porte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>VOUS AVEZ GAGNÉ UNE VOITURE&#xa0;!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>VOUS AVEZ PERDU&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>Porte %1 choisie. Porte %2 retirée</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>Voulez-vous changer pour la porte %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Victoires %1, défaites %2, taux de victoire %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Utilisation : trivarro [--help] [--version] [options de Qt comme -stylesheet FICHIER]
+
+L’énigme des trois portes. Une voiture se cache derrière l’une des trois
+portes : choisissez une porte, regardez s’ouvrir une porte perdante, puis
+changez ou gardez votre choix. Le jeu compte les victoires, les défaites et le
+pourcentage de victoires, et peut jouer 500 parties d’un coup avec une seule
+stratégie.
+
+Touches : 1, 2 et 3 choisissent une porte ; Y change et N garde ; Ctrl+N
+rejoue ; Entrée ou Espace appuie sur le bouton qui a le focus ; Ctrl+Q ou
+Ctrl+W quitte.
+
+À côté de la fenêtre, le jeu écrit une trace sur la sortie standard, et cette
+trace nomme la porte de la voiture. Pour ne pas la voir, lancez le jeu ainsi :
+    trivarro &gt; trace.txt
+
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+
+Plus d’informations dans la page de manuel : man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>%1 lignes de la trace ont été perdues : le lecteur de la trace avait %2 Mio de retard</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>la trace s’est arrêtée à la ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>la connexion à l’affichage a été perdue</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 n’est pas défini</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>aucun affichage n’est joignable (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>le système de fenêtres n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>impossible d’ouvrir une fenêtre : %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>ניצחונות</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>הפסדים</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>אחוז ניצחונות</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>אחוז הניצחונות</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>איפוס הניקוד</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>איפוס הניצחונות וההפסדים</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>דלת 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>בחירת דלת 1</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>דלת 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>בחירת דלת 2</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>דלת 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>בחירת דלת 3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>כן</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>מעבר לדלת הסגורה האחרת</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>לא</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>להישאר עם הדלת שנבחרה</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>500 משחקים אוטומטיים:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>להחליף</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>500 משחקים, תמיד להחליף</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>לא להחליף</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>500 משחקים, אף פעם לא להחליף</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>לשחק שוב</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>התחלת משחק חדש</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>יציאה מהמשחק</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>נא לבחור דלת:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>זכית במכונית!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>הפסדת!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>נבחרה דלת %1. הוסרה דלת %2</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>לעבור לדלת %1?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>ניצחונות %1, הפסדים %2, אחוז ניצחונות %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>שימוש: trivarro [--help] [--version] [אפשרויות Qt כמו -stylesheet קובץ]
+
+חידת שלוש הדלתות. מכונית מסתתרת מאחורי אחת משלוש דלתות: בוחרים דלת, רואים
+איך נפתחת דלת ריקה, ואז מחליפים או נשארים. המשחק סופר ניצחונות, הפסדים ואת
+אחוז הניצחונות, ויכול לשחק 500 משחקים ברצף באסטרטגיה אחת.
+
+מקשים: 1, 2 ו־3 בוחרים דלת; Y מחליף ו־N נשאר; Ctrl+N משחק שוב; Enter או רווח
+לוחצים על הכפתור שבפוקוס; Ctrl+Q או Ctrl+W יוצאים.
+
+לצד החלון המשחק כותב יומן לפלט התקני, והיומן מגלה מאחורי איזו דלת המכונית.
+כדי לא לראות אותו, מפעילים את המשחק כך:
+    trivarro &gt; trace.txt
+
+  --help     הצגת עזרה זו ויציאה
+  --version  הצגת הגרסה ויציאה
+
+עוד בדף העזרה: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>%1 שורות יומן נזרקו: קורא היומן פיגר ב־%2 MiB</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>היומן נעצר בשורה %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>החיבור לתצוגה אבד</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 אינו מוגדר</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>אין אפשרות להגיע לאף תצוגה (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>מערכת החלונות לא עלתה</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>אין אפשרות לפתוח חלון: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>מזעור</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Vittorie</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Sconfitte</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>% vittorie</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Azzera punteggio</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Riporta vittorie e sconfitte a zero</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Porta 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>Scegli la porta 1</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Porta 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>Scegli la porta 2</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Porta 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>Scegli la porta 3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Passa all’altra porta chiusa</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Tieni la porta scelta</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>Gioca 500 partite in automatico:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>Gioca 500 partite cambiando sempre</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>Non cambiare</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>Gioca 500 partite senza mai cambiare</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Gioca ancora</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Inizia una nuova partita</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Esci dal gioco</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Scegli una porta:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>HAI VINTO UN’AUTO!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>HAI PERSO!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>Porta %1 scelta. Porta %2 rimossa</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>Vuoi passare alla porta %1?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Vittorie %1, sconfitte %2, percentuale di vittorie %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Uso: trivarro [--help] [--version] [opzioni di Qt come -stylesheet FILE]
+
+L’enigma delle tre porte. Un’auto è nascosta dietro una di tre porte: scegli
+una porta, guarda aprirsi una porta perdente, poi cambia o resta. Il gioco
+conta vittorie, sconfitte e la percentuale di vittorie, e può giocare 500
+partite di fila con una sola strategia.
+
+Tasti: 1, 2 e 3 scelgono una porta; Y cambia e N resta; Ctrl+N gioca ancora;
+Invio o Spazio premono il pulsante che ha il focus; Ctrl+Q o Ctrl+W escono.
+
+Accanto alla finestra il gioco scrive una traccia sullo standard output, e la
+traccia indica la porta dell’auto. Per non vederla, avvia il gioco così:
+    trivarro &gt; trace.txt
+
+  --help     mostra questo aiuto ed esce
+  --version  mostra la versione ed esce
+
+Altro nella pagina di manuale: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>%1 righe della traccia sono state scartate: il lettore della traccia era indietro di %2 MiB</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>la traccia si è fermata alla riga %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>la connessione allo schermo è stata persa</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 non è impostata</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>nessuno schermo raggiungibile (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>il sistema a finestre non è partito</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>impossibile aprire una finestra: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+</TS>

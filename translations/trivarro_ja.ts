@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>勝ち</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>負け</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>勝率</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>勝率（パーセント）</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>成績をリセット</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>勝ちと負けを0に戻す</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>ドア1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>ドア1を選ぶ</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>ドア2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>ドア2を選ぶ</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>ドア3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>ドア3を選ぶ</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>もう一方の閉じたドアに替える</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>選んだドアのままにする</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>500回自動でプレイ：</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>替える</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>500回プレイ（毎回替える）</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>替えない</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>500回プレイ（一度も替えない）</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>もう一度</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>新しいゲームを始める</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>ゲームを終了する</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>ドアを選んでください：</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>車が当たりました！</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>はずれ！</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>ドア%1を選択。ドア%2を除外</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>ドア%1に替えますか？</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>勝ち %1、負け %2、勝率 %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>使い方: trivarro [--help] [--version] [-stylesheet ファイル などの Qt オプション]
+
+3つのドアのパズルです。3つのドアのどれか1つの後ろに車が隠れています。ドアを
+1つ選ぶと、はずれのドアが1つ開きます。そのあと選んだドアを替えるか、そのまま
+にするかを決めます。勝ち、負け、勝率を記録し、1つの戦略で500回を一度にプレイ
+することもできます。
+
+キー: 1、2、3 でドアを選びます。Y で替え、N でそのままにします。Ctrl+N で
+もう一度。Enter か Space でフォーカスのあるボタンを押します。Ctrl+Q か
+Ctrl+W で終了します。
+
+ゲームはウィンドウとは別に標準出力へ記録を書き、その記録には車のあるドアが
+書かれています。見えないようにするには、次のように起動してください:
+    trivarro &gt; trace.txt
+
+  --help     このヘルプを表示して終了する
+  --version  バージョンを表示して終了する
+
+詳しくはマニュアルページを参照: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>記録の %1 行を破棄しました: 記録の読み手が %2 MiB 遅れました</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>記録は %1 行目で止まりました: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>ディスプレイとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 が設定されていません</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>どのディスプレイにも接続できません (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>ウィンドウシステムが起動しませんでした</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>ウィンドウを開けません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+</TS>

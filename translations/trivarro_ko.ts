@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>승</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>패</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>승률</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>승률(퍼센트)</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>전적 초기화</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>승과 패를 0으로 되돌리기</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>1번 문</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>1번 문 고르기</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>2번 문</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>2번 문 고르기</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>3번 문</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>3번 문 고르기</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>닫힌 다른 문으로 바꾸기</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>고른 문 그대로 두기</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>500판 자동 플레이:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>500판 플레이, 항상 바꾸기</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>안 바꾸기</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>500판 플레이, 절대 안 바꾸기</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>다시 하기</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>새 게임 시작</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>나가기</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>게임 끝내기</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>문을 고르세요:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>자동차에 당첨되었습니다!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>꽝!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>%1번 문 선택. %2번 문 제거</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>%1번 문으로 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>승 %1, 패 %2, 승률 %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>사용법: trivarro [--help] [--version] [-stylesheet 파일 같은 Qt 옵션]
+
+세 문 퍼즐입니다. 세 문 중 하나 뒤에 자동차가 숨어 있습니다. 문을 하나
+고르면 꽝인 문 하나가 열리고, 그다음 바꿀지 그대로 둘지 정합니다. 게임은
+승, 패, 승률을 기록하고, 한 가지 전략으로 500판을 한 번에 플레이할 수도
+있습니다.
+
+키: 1, 2, 3은 문을 고릅니다. Y는 바꾸고 N은 그대로 둡니다. Ctrl+N은 다시
+하기, Enter나 Space는 포커스가 있는 버튼을 누릅니다. Ctrl+Q나 Ctrl+W는
+끝냅니다.
+
+게임은 창과 별도로 표준 출력에 기록을 쓰며, 그 기록에는 자동차가 있는 문이
+나옵니다. 보이지 않게 하려면 이렇게 실행하세요:
+    trivarro &gt; trace.txt
+
+  --help     이 도움말을 보여 주고 끝내기
+  --version  버전을 보여 주고 끝내기
+
+자세한 내용은 매뉴얼 페이지에: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>기록 %1줄을 버렸습니다: 기록을 읽는 쪽이 %2 MiB 뒤처졌습니다</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>기록이 %1번째 줄에서 멈췄습니다: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>디스플레이와의 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1이(가) 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>어떤 디스플레이에도 연결할 수 없습니다 (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>창 시스템이 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>창을 열 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>% gewonnen</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Percentage gewonnen</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Score wissen</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Gewonnen en verloren op nul zetten</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Deur 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>Deur 1 kiezen</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Deur 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>Deur 2 kiezen</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Deur 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>Deur 3 kiezen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Naar de andere gesloten deur wisselen</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Bij de gekozen deur blijven</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>500 spellen automatisch spelen:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Wisselen</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>500 spellen spelen, altijd wisselen</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>Niet wisselen</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>500 spellen spelen, nooit wisselen</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Opnieuw spelen</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Een nieuw spel beginnen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Het spel afsluiten</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Kies een deur:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>JE HEBT EEN AUTO GEWONNEN!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>JE HEBT VERLOREN!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>Deur %1 gekozen. Deur %2 weggehaald</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>Wil je naar deur %1 wisselen?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Gewonnen %1, verloren %2, percentage gewonnen %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Gebruik: trivarro [--help] [--version] [Qt-opties zoals -stylesheet BESTAND]
+
+De drie-deurenpuzzel. Achter een van drie deuren staat een auto: kies een deur,
+zie hoe een lege deur opengaat, en wissel dan of blijf. Het spel houdt
+gewonnen, verloren en het winstpercentage bij, en kan 500 spellen achter
+elkaar spelen met één strategie.
+
+Toetsen: 1, 2 en 3 kiezen een deur; Y wisselt en N blijft; Ctrl+N speelt
+opnieuw; Enter of spatie drukt op de knop met de focus; Ctrl+Q of Ctrl+W sluit
+af.
+
+Naast het venster schrijft het spel een logboek naar de standaarduitvoer, en
+dat logboek noemt de deur van de auto. Wie het niet wil zien, start het spel zo:
+    trivarro &gt; trace.txt
+
+  --help     deze hulp tonen en stoppen
+  --version  de versie tonen en stoppen
+
+Meer in de handleidingpagina: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>%1 regels van het logboek zijn weggegooid: de lezer van het logboek liep %2 MiB achter</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>het logboek stopte bij regel %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>de verbinding met het beeldscherm is verbroken</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>geen beeldscherm bereikbaar (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>het venstersysteem is niet gestart</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>kan geen venster openen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+</TS>

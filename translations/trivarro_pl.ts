@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Przegrane</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>% wygranych</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Procent wygranych</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Wyzeruj wyniki</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Wyzeruj wygrane i przegrane</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Drzwi 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>Wybierz drzwi 1</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Drzwi 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>Wybierz drzwi 2</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Drzwi 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>Wybierz drzwi 3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Zmień na drugie zamknięte drzwi</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Zostań przy wybranych drzwiach</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>Zagraj automatycznie 500 gier:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Zmieniaj</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>Zagraj 500 gier, zawsze zmieniając wybór</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>Nie zmieniaj</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>Zagraj 500 gier, nigdy nie zmieniając wyboru</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Zagraj ponownie</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Rozpocznij nową grę</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjdź</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Zakończ grę</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Wybierz drzwi:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>WYGRYWASZ SAMOCHÓD!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>PRZEGRYWASZ!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>Wybrano drzwi %1. Usunięto drzwi %2</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>Czy chcesz zmienić wybór na drzwi %1?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Wygrane %1, przegrane %2, procent wygranych %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Użycie: trivarro [--help] [--version] [opcje Qt, np. -stylesheet PLIK]
+
+Zagadka trojga drzwi. Za jednymi z trojga drzwi stoi samochód: wybierz drzwi,
+zobacz, jak otwierają się puste drzwi, a potem zmień wybór albo zostań przy
+swoim. Gra liczy wygrane, przegrane i procent wygranych, a także potrafi
+rozegrać 500 gier naraz według jednej strategii.
+
+Klawisze: 1, 2 i 3 wybierają drzwi; Y zmienia wybór, a N go zostawia; Ctrl+N
+zaczyna od nowa; Enter lub spacja naciska przycisk z fokusem; Ctrl+Q lub
+Ctrl+W kończy grę.
+
+Obok okna gra zapisuje ślad na standardowe wyjście, a ślad zdradza drzwi
+z samochodem. Żeby go nie widzieć, uruchom grę tak:
+    trivarro &gt; trace.txt
+
+  --help     wyświetl tę pomoc i zakończ
+  --version  wyświetl wersję i zakończ
+
+Więcej na stronie podręcznika: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>odrzucono %1 wierszy śladu: czytelnik śladu został %2 MiB w tyle</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>ślad urwał się w wierszu %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>utracono połączenie z ekranem</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>zmienna %1 nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>nie można połączyć się z żadnym ekranem (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>system okien się nie uruchomił</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>nie można otworzyć okna: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+</TS>

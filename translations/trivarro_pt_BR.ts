@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Derrotas</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>% vitórias</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Porcentagem de vitórias</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Zerar placar</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Zerar vitórias e derrotas</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Porta 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>Escolher a porta 1</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Porta 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>Escolher a porta 2</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Porta 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>Escolher a porta 3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Trocar para a outra porta fechada</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Ficar com a porta escolhida</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>Jogar 500 partidas automaticamente:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Trocar</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>Jogar 500 partidas sempre trocando</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>Não trocar</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>Jogar 500 partidas sem nunca trocar</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jogar de novo</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Começar uma nova partida</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Sair do jogo</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Escolha uma porta:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>VOCÊ GANHOU UM CARRO!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>VOCÊ PERDEU!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>Porta %1 escolhida. Porta %2 removida</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>Quer trocar para a porta %1?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Vitórias %1, derrotas %2, porcentagem de vitórias %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Uso: trivarro [--help] [--version] [opções do Qt como -stylesheet ARQUIVO]
+
+O enigma das três portas. Um carro está escondido atrás de uma de três portas:
+escolha uma porta, veja uma porta perdedora ser aberta e então troque ou
+fique. O jogo conta vitórias, derrotas e a porcentagem de vitórias, e pode
+jogar 500 partidas de uma vez com uma só estratégia.
+
+Teclas: 1, 2 e 3 escolhem uma porta; Y troca e N fica; Ctrl+N joga de novo;
+Enter ou Espaço aperta o botão com o foco; Ctrl+Q ou Ctrl+W sai.
+
+Ao lado da janela, o jogo escreve um registro na saída padrão, e o registro
+diz a porta do carro. Para não vê-lo, inicie o jogo assim:
+    trivarro &gt; trace.txt
+
+  --help     mostrar esta ajuda e sair
+  --version  mostrar a versão e sair
+
+Mais na página de manual: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>%1 linhas do registro foram descartadas: o leitor do registro ficou %2 MiB para trás</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>o registro parou na linha %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>a conexão com a tela foi perdida</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 não está definida</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>nenhuma tela pode ser alcançada (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>o sistema de janelas não iniciou</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>não é possível abrir uma janela: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+</TS>

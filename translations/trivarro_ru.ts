@@ -1,0 +1,239 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Победы</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Поражения</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>% побед</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Процент побед</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Сбросить счёт</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Обнулить победы и поражения</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Дверь 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>Выбрать дверь 1</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Дверь 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>Выбрать дверь 2</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Дверь 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>Выбрать дверь 3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Перейти к другой закрытой двери</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Остаться у выбранной двери</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>Сыграть 500 игр автоматически:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Менять</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>Сыграть 500 игр, всегда меняя выбор</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>Не менять</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>Сыграть 500 игр, не меняя выбор</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Играть снова</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Начать новую игру</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Выйти из игры</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Выберите дверь:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>ВЫ ВЫИГРАЛИ АВТОМОБИЛЬ!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>ВЫ ПРОИГРАЛИ!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>Выбрана дверь %1. Убрана дверь %2</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>Перейти к двери %1?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Победы: %1, поражения: %2, процент побед: %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Использование: trivarro [--help] [--version] [параметры Qt, например -stylesheet ФАЙЛ]
+
+Головоломка с тремя дверями. За одной из трёх дверей спрятан автомобиль:
+выберите дверь, посмотрите, как откроется пустая, а затем смените выбор или
+оставьте прежний. Игра считает победы, поражения и процент побед и может
+сыграть 500 игр подряд по одной стратегии.
+
+Клавиши: 1, 2 и 3 выбирают дверь; Y меняет выбор, N оставляет; Ctrl+N —
+новая игра; Enter или пробел нажимают кнопку в фокусе; Ctrl+Q или Ctrl+W —
+выход.
+
+Рядом с окном игра пишет журнал в стандартный вывод, и в журнале указана
+дверь с автомобилем. Чтобы не видеть его, запускайте игру так:
+    trivarro &gt; trace.txt
+
+  --help     показать эту справку и выйти
+  --version  показать версию и выйти
+
+Подробнее на странице руководства: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>отброшено строк журнала: %1; читатель журнала отстал на %2 МиБ</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>журнал прервался на строке %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>соединение с дисплеем потеряно</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>переменная %1 не задана</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>ни один дисплей недоступен (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>оконная система не запустилась</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>не удаётся открыть окно: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Galibiyet</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Mağlubiyet</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>Kazanma %</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Kazanma yüzdesi</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Skoru sıfırla</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Galibiyet ve mağlubiyetleri sıfırla</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Kapı 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>1. kapıyı seç</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Kapı 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>2. kapıyı seç</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Kapı 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>3. kapıyı seç</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Diğer kapalı kapıya geç</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Seçtiğin kapıda kal</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>500 oyunu otomatik oyna:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>500 oyun oyna, hep değiştir</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>Değiştirme</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>500 oyun oyna, hiç değiştirme</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Yeniden oyna</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Yeni bir oyun başlat</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Oyundan çık</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Bir kapı seç:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>BİR ARABA KAZANDIN!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>KAYBETTİN!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>%1. kapı seçildi. %2. kapı kaldırıldı</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>%1. kapıya geçmek ister misin?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Galibiyet %1, mağlubiyet %2, kazanma yüzdesi %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Kullanım: trivarro [--help] [--version] [-stylesheet DOSYA gibi Qt seçenekleri]
+
+Üç kapı bulmacası. Üç kapıdan birinin arkasında bir araba var: bir kapı seç,
+boş bir kapının açılışını izle, sonra seçimini değiştir ya da kal. Oyun
+galibiyetleri, mağlubiyetleri ve kazanma yüzdesini tutar; tek bir stratejiyle
+art arda 500 oyun da oynayabilir.
+
+Tuşlar: 1, 2 ve 3 bir kapı seçer; Y değiştirir, N kalır; Ctrl+N yeniden
+oynatır; Enter ya da Boşluk odaktaki düğmeye basar; Ctrl+Q ya da Ctrl+W çıkar.
+
+Oyun, pencerenin yanında standart çıktıya bir kayıt yazar ve bu kayıt
+arabanın kapısını söyler. Görmemek için oyunu şöyle başlat:
+    trivarro &gt; trace.txt
+
+  --help     bu yardımı göster ve çık
+  --version  sürümü göster ve çık
+
+Daha fazlası kılavuz sayfasında: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>%1 kayıt satırı atıldı: kaydın okuyucusu %2 MiB geride kaldı</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>kayıt %1. satırda durdu: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>ekran bağlantısı koptu</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>hiçbir ekrana ulaşılamıyor (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>pencere sistemi başlamadı</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>pencere açılamıyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Simge durumuna küçült</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>Перемоги</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Поразки</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>% перемог</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>Відсоток перемог</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>Скинути рахунок</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>Обнулити перемоги й поразки</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>Двері 1</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>Вибрати двері 1</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>Двері 2</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>Вибрати двері 2</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>Двері 3</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>Вибрати двері 3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>Перейти до інших зачинених дверей</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ні</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>Залишитися біля обраних дверей</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>Зіграти 500 ігор автоматично:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Змінювати</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>Зіграти 500 ігор, завжди змінюючи вибір</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>Не змінювати</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>Зіграти 500 ігор, не змінюючи вибору</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Грати знову</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Почати нову гру</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Вийти з гри</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>Виберіть двері:</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>ВИ ВИГРАЛИ АВТОМОБІЛЬ!</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>ВИ ПРОГРАЛИ!</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>Обрано двері %1. Прибрано двері %2</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>Перейти до дверей %1?</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>Перемоги: %1, поразки: %2, відсоток перемог: %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>Використання: trivarro [--help] [--version] [параметри Qt, наприклад -stylesheet ФАЙЛ]
+
+Головоломка з трьома дверима. За одними з трьох дверей сховано автомобіль:
+виберіть двері, подивіться, як відчиняться порожні, а тоді змініть вибір або
+залиште попередній. Гра рахує перемоги, поразки й відсоток перемог і може
+зіграти 500 ігор поспіль за однією стратегією.
+
+Клавіші: 1, 2 і 3 вибирають двері; Y змінює вибір, N залишає; Ctrl+N — нова
+гра; Enter або пробіл натискають кнопку у фокусі; Ctrl+Q або Ctrl+W — вихід.
+
+Поруч із вікном гра пише журнал у стандартний вивід, і в журналі названо
+двері з автомобілем. Щоб не бачити його, запускайте гру так:
+    trivarro &gt; trace.txt
+
+  --help     показати цю довідку й вийти
+  --version  показати версію й вийти
+
+Докладніше на сторінці підручника: man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>відкинуто рядків журналу: %1; читач журналу відстав на %2 МіБ</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>журнал урвався на рядку %1: %2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>з’єднання з дисплеєм утрачено</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>змінну %1 не задано</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>жоден дисплей недоступний (%1, %2)</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>віконна система не запустилася</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>не вдається відкрити вікно: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Згорнути</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+</TS>

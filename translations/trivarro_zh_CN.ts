@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Wins</source>
+        <translation>赢</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>输</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <translation>胜率</translation>
+    </message>
+    <message>
+        <source>Win percentage</source>
+        <translation>胜率百分比</translation>
+    </message>
+    <message>
+        <source>Reset Stats</source>
+        <translation>重置统计</translation>
+    </message>
+    <message>
+        <source>Set wins and losses back to zero</source>
+        <translation>将赢和输清零</translation>
+    </message>
+    <message>
+        <source>Door 1</source>
+        <translation>1 号门</translation>
+    </message>
+    <message>
+        <source>Pick door 1</source>
+        <translation>选择 1 号门</translation>
+    </message>
+    <message>
+        <source>Door 2</source>
+        <translation>2 号门</translation>
+    </message>
+    <message>
+        <source>Pick door 2</source>
+        <translation>选择 2 号门</translation>
+    </message>
+    <message>
+        <source>Door 3</source>
+        <translation>3 号门</translation>
+    </message>
+    <message>
+        <source>Pick door 3</source>
+        <translation>选择 3 号门</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Switch to the other closed door</source>
+        <translation>换到另一扇关着的门</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Stay with the door you picked</source>
+        <translation>坚持选择的门</translation>
+    </message>
+    <message>
+        <source>Auto play 500 games:</source>
+        <translation>自动玩 500 局：</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>换门</translation>
+    </message>
+    <message>
+        <source>Play 500 games, always switching</source>
+        <translation>玩 500 局，每次都换门</translation>
+    </message>
+    <message>
+        <source>No Switch</source>
+        <translation>不换</translation>
+    </message>
+    <message>
+        <source>Play 500 games, never switching</source>
+        <translation>玩 500 局，从不换门</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>再玩一次</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>开始新游戏</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>退出游戏</translation>
+    </message>
+    <message>
+        <source>Select a door:</source>
+        <translation>请选择一扇门：</translation>
+    </message>
+    <message>
+        <source>YOU WON A CAR!</source>
+        <translation>你赢得了一辆汽车！</translation>
+    </message>
+    <message>
+        <source>YOU LOSE!</source>
+        <translation>你输了！</translation>
+    </message>
+    <message>
+        <source>Door #%1 selected. #%2 removed</source>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <translation>已选择 %1 号门，已移除 %2 号门</translation>
+    </message>
+    <message>
+        <source>Would you like to switch to door #%1?</source>
+        <extracomment>%1 is the one other door still closed.</extracomment>
+        <translation>要换到 %1 号门吗？</translation>
+    </message>
+    <message>
+        <source>Wins %1, Losses %2, Win % %3</source>
+        <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
+        <translation>赢 %1，输 %2，胜率 %3</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Said by the screen reader after a pick: what happened, then the question.</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]
+
+The three-door switching puzzle. A car hides behind one of three doors: pick
+a door, see a losing door opened, then switch or stay. The game keeps score
+of wins, losses and the win percentage, and can play 500 games in one go
+with one strategy.
+
+Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
+Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
+
+Beside the window the game writes a trace to standard output, and the trace
+names the car&apos;s door. To keep it out of sight, start the game as
+    trivarro &gt; trace.txt
+
+  --help     print this help and exit
+  --version  print the version and exit
+
+More in the manual page: man 6 trivarro
+</source>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <translation>用法：trivarro [--help] [--version] [Qt 选项，例如 -stylesheet 文件]
+
+三门问题。一辆汽车藏在三扇门中的一扇后面：先选一扇门，看着一扇空门被打开，
+然后决定换门还是坚持。游戏会记录赢、输和胜率，也可以用同一种策略一次连玩
+500 局。
+
+按键：1、2、3 选门；Y 换门，N 不换；Ctrl+N 再玩一次；回车或空格按下有焦点的
+按钮；Ctrl+Q 或 Ctrl+W 退出。
+
+游戏在窗口之外还会向标准输出写一份记录，记录里写明了汽车所在的门。如果不想
+看到它，请这样启动游戏：
+    trivarro &gt; trace.txt
+
+  --help     显示本帮助并退出
+  --version  显示版本并退出
+
+更多信息见手册页：man 6 trivarro
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
+        <translation>丢弃了 %1 行记录：记录的读取方落后了 %2 MiB</translation>
+    </message>
+    <message>
+        <source>the trace stopped at line %1: %2</source>
+        <translation>记录在第 %1 行中断：%2</translation>
+    </message>
+    <message>
+        <source>the connection to the display was lost</source>
+        <translation>与显示器的连接已断开</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 未设置</translation>
+    </message>
+    <message>
+        <source>no display can be reached (%1, %2)</source>
+        <translation>无法连接到任何显示器（%1，%2）</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>窗口系统未能启动</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>无法打开窗口：%1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left, such as Arabic or Hebrew.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+</TS>
