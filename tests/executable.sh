@@ -335,6 +335,22 @@ status=$?
     fail "missing platform plugin: status $status: $(cat "$work/err")"
 echo "ok: missing platform plugin: $(cat "$work/err")"
 
+# In the player's language: a game by keys (door 1, yes, Ctrl+N), a batch by
+# keys (from door 1 the Tab key reaches Switch) and Ctrl+Q, with the same
+# trace as in English: the trace is not the player's to read.
+for language in de ja ar; do
+    LANGUAGE=$language "$game" >"$work/out" 2>"$work/err" &
+    pid=$!
+    game_ready "$xwindow" 'Trivarro!' || fail "$language: no window"
+    "$xwindow" key 'Trivarro!' 1 y Control_L+n Tab Tab Tab space Control_L+q
+    reap "$pid" 10
+    [ "$status" = 0 ] || fail "$language: ended with status $status"
+    [ "$(shape "$work/out")" = "ARNNSA$(printf 'RNN%.0s' $(seq 500))" ] ||
+        fail "$language: trace not whole or not as in English ($(head -c 60 "$work/out"))"
+    expect_quiet "$language"
+    echo "ok: a game and a batch by keys in $language"
+done
+
 # No display to be had: one line on standard error and status 1.
 for display in unset :97; do
     if [ "$display" = unset ]; then
@@ -351,4 +367,4 @@ for display in unset :97; do
     echo "ok: no display ($display): $(cat "$work/err")"
 done
 
-finish 23
+finish 26

@@ -75,6 +75,14 @@ game_ready "$xwindow" "$w" || fail "no window"
 }
 "$xwindow" close "$w"
 wait "$pid"
+
+# A batch in German, played by keys: from door 1 the Tab key reaches Switch.
+LANGUAGE=de QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/trace-de" 2>"$work/err" &
+pid=$!
+game_ready "$xwindow" "$w" || fail "no window in German"
+"$xwindow" key "$w" Tab Tab Tab space && settle
+"$xwindow" close "$w"
+wait "$pid"
 stop_orca
 
 # What each announcement should be, from the trace.
@@ -107,6 +115,18 @@ END {
     wins += batchWins; losses = 501 - wins
     print result(lastWon) " " score()
 }' "$work/trace" >"$work/expected"
+# What the German batch should say: its last result and the score.
+awk '
+/^Answer: /    { prize = $NF }
+/^Removed: /   { games++ }
+/^New Guess: / { final[games] = $NF }
+END {
+    for (game = 1; game <= games; game++) wins += (final[game] == prize)
+    won = (final[games] == prize)
+    printf "%s Siege %d, Niederlagen %d, Siegquote %.0f%%\n",
+        won ? "DU HAST EIN AUTO GEWONNEN!" : "DU HAST VERLOREN!", wins, games - wins,
+        100 * wins / games
+}' "$work/trace-de" >>"$work/expected"
 spoken >"$work/spoken"
 if cmp -s "$work/expected" "$work/spoken"; then
     echo "Orca said, as notifications:"
@@ -120,4 +140,5 @@ fi
 echo "Orca's full speech for the game:"
 sed -n "s/^.*SPEECH OUTPUT: '\\(.*\\)'{.*$/    \\1/p" "$log"
 [ "$(grep -c '^Removed: ' "$work/trace")" = 502 ] || fail "trace: not 2 games and a batch"
-finish 2
+[ "$(grep -c '^Removed: ' "$work/trace-de")" = 500 ] || fail "German trace: not a batch"
+finish 3
