@@ -115,4 +115,15 @@ else
     echo "ok: played under wine ($(wc -l <"$work/out") trace lines, status $status)"
 fi
 
-finish 2
+# A German player: the game speaks German, and Qt's own texts can too.
+(cd "$folder" && env -u WINEPATH PATH=/usr/bin:/bin LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
+    "$wine" trivarro.exe --help >"$work/help" 2>"$work/err")
+if ! grep -q '^Aufruf: trivarro' "$work/help"; then
+    fail "not in German under LANG=de_DE.UTF-8: $(head -n 1 "$work/help") $(cat "$work/err")"
+elif [ ! -s "$folder/translations/qtbase_de.qm" ]; then
+    fail "Qt's German translation is not in the ZIP"
+else
+    echo "ok: in German: $(head -n 1 "$work/help")"
+fi
+
+finish 3
