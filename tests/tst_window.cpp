@@ -935,7 +935,11 @@ void WindowTest::speaksEachLanguage() {
         QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(state) + ": " + fault));
         QVERIFY2(gameArea(t.window) == size, state);
     };
-    QCOMPARE(t.button("door1")->x() > t.button("door3")->x(), rightToLeft);
+    // The doors stand, and Tab walks them, in the language's reading order.
+    QCOMPARE(t.button("door1")->x() > t.button("door2")->x(), rightToLeft);
+    QCOMPARE(t.button("door2")->x() > t.button("door3")->x(), rightToLeft);
+    QCOMPARE(t.button("door1")->nextInFocusChain(), t.button("door2"));
+    QCOMPARE(t.button("door2")->nextInFocusChain(), t.button("door3"));
     check("picking");
     t.clickDoor(1);
     check("deciding");
