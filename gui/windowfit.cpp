@@ -14,26 +14,21 @@
 namespace {
 // The size `rule` gives `control` in its font.
 QSize ruledSize(const QWidget *control, const SizeRule &rule) {
-    const QStringList texts =
-        rule.texts ? rule.texts() : QStringList{control->property("text").toString()};
     const auto *label = qobject_cast<const QLabel *>(control);
-    const auto *button = qobject_cast<const QPushButton *>(control);
+    const auto texts = [&] { return rule.texts ? rule.texts() : QStringList{label->text()}; };
     QSize size;
     switch (rule.kind) {
     case SizeRule::Natural:
         break;
     case SizeRule::CharsWide:
-        Q_ASSERT(button);
-        return buttonSize(button, rule.chars, rule.lines);
+        return buttonSize(qobject_cast<const QPushButton *>(control), rule.chars, rule.lines);
     case SizeRule::HoldsTexts:
-        Q_ASSERT(label);
         size = QSize(charsWide(label, rule.chars), 0);
-        for (const QString &text : texts)
+        for (const QString &text : texts())
             size = size.expandedTo(labelSize(label, text));
         return size;
     case SizeRule::WrapsTexts:
-        Q_ASSERT(label);
-        for (const QString &text : texts)
+        for (const QString &text : texts())
             size =
                 size.expandedTo(labelSize(label, text, wrapLength(label, rule.pixels, rule.chars)));
         return size;
