@@ -103,9 +103,8 @@ void GameWindow::buildBoard() {
                       control.columnSpan);
         widgets.push_back(widget);
     }
-    const auto rows = grid->rowCount(), columns = grid->columnCount();
-    grid->setRowStretch(rows, 1);
-    grid->setColumnStretch(columns, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+    grid->setColumnStretch(grid->columnCount(), 1);
     // The window's size holds every state (WindowFit), so the layout need not
     // change its size limits (and tell the window system) each time the
     // prompt or the end buttons come and go.

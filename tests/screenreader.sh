@@ -77,10 +77,13 @@ game_ready "$xwindow" "$w" || fail "no window"
 wait "$pid"
 
 # A batch in German, played by keys: from door 1 the Tab key reaches Switch.
+# Orca takes a moment to find a new program on the bus, longer on a busy
+# machine, and reads a notification only while its window is there.
 LANGUAGE=de QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/trace-de" 2>"$work/err" &
 pid=$!
 game_ready "$xwindow" "$w" || fail "no window in German"
-"$xwindow" key "$w" Tab Tab Tab space && settle
+settle && settle
+"$xwindow" key "$w" Tab Tab Tab space && settle && settle && settle
 "$xwindow" close "$w"
 wait "$pid"
 stop_orca
