@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using Phase = GameWindow::Phase;
@@ -200,6 +201,53 @@ QStringList shownTexts(const Table &t) {
     }
     texts.removeAll(QString());
     return texts;
+}
+
+// Why the window, with text of `points` (0: Qt's default), is not as it
+// should be in some state, or an empty string: as layoutFault says, or
+// scrolled where its screen holds it whole (TRIVARRO_SCREEN_HOLDS_UP_TO_PT),
+// or a control out of reach, or another size than `size`, the one it had.
+QString fitFault(Table &t, int points, QSize size) {
+    settle();
+    QString fault = layoutFault(t);
+    const int wholeUpTo = qEnvironmentVariableIntValue("TRIVARRO_SCREEN_HOLDS_UP_TO_PT");
+    if (fault.isEmpty() && (points ? points : 9) <= wholeUpTo &&
+        gameArea(t.window) != t.window.findChild<QWidget *>(QStringLiteral("board"))->size())
+        fault = QStringLiteral("the window scrolls");
+    if (fault.isEmpty())
+        fault = unreachable(t);
+    if (fault.isEmpty() && gameArea(t.window) != size)
+        fault = QStringLiteral("the window changed its size");
+    return fault;
+}
+
+// Plays a fresh table through every state the window can be in (picking,
+// deciding, finished, and after a batch), and checks each with `check`,
+// which gets the state's name; stops at the first that fails.
+void checkEveryState(Table &t, const std::function<void(const char *)> &check) {
+    const std::pair<const char *, std::function<void()>> states[] = {
+        {"picking", [] {}},
+        {"deciding", [&] { t.clickDoor(1); }},
+        {"finished", [&] { t.click("switchYes"); }},
+        {"after a batch",
+         [&] {
+             t.click("playAgainBtn");
+             t.click("autoYBtn");
+         }},
+    };
+    for (const auto &[state, reach] : states) {
+        reach();
+        check(state);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// From the finished state, a new game lost: a door without the car kept.
+void loseAGame(Table &t) {
+    t.click("playAgainBtn");
+    t.clickDoor(t.window.gameState().rand % 3 + 1);
+    t.click("switchNo");
 }
 
 QPalette darkPalette() {
@@ -444,28 +492,10 @@ void WindowTest::fitsTheDesktopsFont() {
     QCOMPARE(t.button("door1")->fontInfo().pointSize(), points);
 
     const QSize size = gameArea(t.window);
-    // Up to this size of text the screen (TRIVARRO_SCREEN_HOLDS_UP_TO_PT)
-    // shows the window whole; past it the window may scroll.
-    const int wholeUpTo = qEnvironmentVariableIntValue("TRIVARRO_SCREEN_HOLDS_UP_TO_PT");
-    auto check = [&](const char *state) {
-        settle();
-        QString fault = layoutFault(t);
-        if (fault.isEmpty() && points <= wholeUpTo &&
-            gameArea(t.window) != t.window.findChild<QWidget *>(QStringLiteral("board"))->size())
-            fault = QStringLiteral("the window scrolls");
-        if (fault.isEmpty())
-            fault = unreachable(t);
+    checkEveryState(t, [&](const char *state) {
+        const QString fault = fitFault(t, points, size);
         QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(state) + ": " + fault));
-        QVERIFY2(gameArea(t.window) == size, state);
-    };
-    check("picking");
-    t.clickDoor(1);
-    check("deciding");
-    t.click("switchYes");
-    check("finished");
-    t.click("playAgainBtn");
-    t.click("autoYBtn");
-    check("after a batch");
+    });
     if (points <= 9 && style.isEmpty())
         QCOMPARE(size, QSize(GameWindow::kWidth, GameWindow::kHeight));
 }
@@ -877,12 +907,9 @@ void WindowTest::speaksEachLanguage() {
     QStringList english;
     {
         Table t({2, 1, 2});
-        for (const char *move : {"", "door1", "switchYes"}) {
-            if (*move)
-                t.click(move);
-            english += shownTexts(t);
-        }
-        english += {t.text("autoLbl")};
+        checkEveryState(t, [&](const char *) { english += shownTexts(t); });
+        loseAGame(t);
+        english += shownTexts(t);
     }
     english.removeIf([](const QString &text) {
         return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
@@ -918,36 +945,23 @@ void WindowTest::speaksEachLanguage() {
     settle();
     const QSize size = gameArea(t.window);
     qInfo("%s: the game's area is %dx%d", qPrintable(language), size.width(), size.height());
-    const int wholeUpTo = qEnvironmentVariableIntValue("TRIVARRO_SCREEN_HOLDS_UP_TO_PT");
-    auto check = [&](const char *state) {
-        settle();
-        for (const QString &text : shownTexts(t))
-            QVERIFY2(
-                !untranslated(text),
-                qPrintable(
-                    QStringLiteral("%1: %2 is not translated").arg(QLatin1String(state), text)));
-        QString fault = layoutFault(t);
-        if (fault.isEmpty() && (points ? points : 9) <= wholeUpTo &&
-            gameArea(t.window) != t.window.findChild<QWidget *>(QStringLiteral("board"))->size())
-            fault = QStringLiteral("the window scrolls");
-        if (fault.isEmpty())
-            fault = unreachable(t);
-        QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(state) + ": " + fault));
-        QVERIFY2(gameArea(t.window) == size, state);
-    };
     // The doors stand, and Tab walks them, in the language's reading order.
     QCOMPARE(t.button("door1")->x() > t.button("door2")->x(), rightToLeft);
     QCOMPARE(t.button("door2")->x() > t.button("door3")->x(), rightToLeft);
     QCOMPARE(t.button("door1")->nextInFocusChain(), t.button("door2"));
     QCOMPARE(t.button("door2")->nextInFocusChain(), t.button("door3"));
-    check("picking");
-    t.clickDoor(1);
-    check("deciding");
-    t.click("switchYes");
-    check("finished");
-    t.click("playAgainBtn");
-    t.click("autoYBtn");
-    check("after a batch");
+    const auto check = [&](const char *state) {
+        const QString fault = fitFault(t, points, size);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(state) + ": " + fault));
+        for (const QString &text : shownTexts(t))
+            QVERIFY2(
+                !untranslated(text),
+                qPrintable(
+                    QStringLiteral("%1: %2 is not translated").arg(QLatin1String(state), text)));
+    };
+    checkEveryState(t, check);
+    loseAGame(t);
+    check("lost");
     QCoreApplication::removeTranslator(&pseudo);
 }
 
