@@ -80,7 +80,7 @@ TitleBar::TitleBar(QWidget &window) : QWidget(&window), window(window) {
 }
 
 void TitleBar::replaceQtsOwn() {
-    if (qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") ||
+    if (!compositorCanBeAsked() || qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") ||
         qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
         return;
     qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");

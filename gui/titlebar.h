@@ -35,3 +35,6 @@ private:
 // bars of its clients' windows (where it says so, Qt asks it to), answered
 // where the window system is Wayland: titlebar_wayland.cpp.
 bool compositorDrawsTitleBars();
+// Whether the game can ask that: not where it is built without Wayland's
+// client library, and there Qt keeps its own title bar.
+bool compositorCanBeAsked();

@@ -4,3 +4,7 @@
 bool compositorDrawsTitleBars() {
     return true;
 }
+
+bool compositorCanBeAsked() {
+    return false;
+}

@@ -27,3 +27,7 @@ bool compositorDrawsTitleBars() {
     wl_display_disconnect(display);
     return offered;
 }
+
+bool compositorCanBeAsked() {
+    return true;
+}
