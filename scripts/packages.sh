@@ -34,4 +34,4 @@ BUILD_PACKAGES="build-essential cmake pkgconf qt6-base-dev libfontconfig-dev lib
     fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 
 # What building the game for Windows needs besides (scripts/package-windows).
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix qt6-base-dev-tools xz-utils"
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix qt6-base-dev-tools xz-utils zip"

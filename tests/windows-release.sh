@@ -35,6 +35,18 @@ zip_problems() {
     version=$(strings -el "$folder/trivarro.exe" | grep -A1 -x ProductVersion | tail -n 1)
     [ "$version" = "$(basename "$zip" | sed 's/^trivarro-\(.*\)-windows-x64.zip$/\1/')" ] ||
         echo "version resource: $version"
+    # Its application manifest, resource 1 of type 24, as Windows reads it
+    # before the program starts: Windows 10 and 11, sharp on every screen,
+    # the player's own rights, UTF-8.
+    x86_64-w64-mingw32-objdump -p "$folder/trivarro.exe" |
+        grep -A2 'Entry: ID: 0x000018' | grep -q 'Entry: ID: 0x000001' ||
+        echo "trivarro.exe has no application manifest"
+    for setting in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
+        '>PerMonitorV2</dpiAwareness>' '<requestedExecutionLevel level="asInvoker"' \
+        '>UTF-8</activeCodePage>'; do
+        strings "$folder/trivarro.exe" | grep -qF "$setting" ||
+            echo "trivarro.exe's manifest lacks $setting"
+    done
     grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$folder/licences/Qt.txt" || echo "no LGPL in Qt.txt"
     grep -q 'SmartScreen' "$folder/README.txt" || echo "README.txt does not mention SmartScreen"
 }
