@@ -46,11 +46,6 @@ GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
     auto *whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->setSpacing(0);
-    if (TitleBar::wanted()) {
-        auto *bar = new TitleBar(*this);
-        whole->addWidget(bar);
-        fit->ownTitleBar(bar);
-    }
     whole->addWidget(scroller);
 
     announcer = new Announcer(this);
@@ -174,6 +169,22 @@ QSize GameWindow::largestPhaseSize() const {
 // the same (Qt's own on Wayland does, where the player asks for it):
 // maximised, the window would move to the corner and keep its size, so it
 // stays as it was.
+// Where Qt would draw the title bar, with a maximise button, the window
+// draws its own in its place (titlebar.h), before the first frame shows.
+void GameWindow::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (!visible || findChild<TitleBar *>() || !TitleBar::replacesQtsOwn(*this))
+        return;
+    auto *bar = new TitleBar(*this);
+    const int edge = TitleBar::kEdge; // which the bar draws around the window
+    auto *whole = static_cast<QBoxLayout *>(layout());
+    whole->setContentsMargins(edge, edge, edge, edge);
+    whole->insertWidget(0, bar);
+    bar->show(); // as a child made after its window was shown must be
+    bar->installEventFilter(fit);
+    fit->ownTitleBar(bar);
+}
+
 void GameWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::WindowStateChange && isMaximized())
         QMetaObject::invokeMethod(

@@ -48,6 +48,8 @@ public:
     static constexpr int kWidth = 335;
     static constexpr int kHeight = 450;
 
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -4,7 +4,6 @@
 #include "gamewindow.h"
 #include "language.h"
 #include "session.h"
-#include "titlebar.h"
 #include "trace.h"
 
 #include <QApplication>
@@ -117,6 +116,21 @@ void warmPaintThreads(QThreadPool &pool) {
         pool.start([] {});
 }
 
+// A launcher or a compositor may start the game with its Wayland connection
+// already made (WAYLAND_SOCKET, without WAYLAND_DISPLAY). Qt takes that
+// connection, and GTK, which GTK's platform theme loads, then finds no
+// display of its own and ends the process before the window shows. Where
+// GTK would have no display, the game keeps to Qt's own theme.
+void keepGtkOffAPassedSocket() {
+    const QByteArray theme = qgetenv("QT_QPA_PLATFORMTHEME");
+    if (qEnvironmentVariableIsEmpty("WAYLAND_SOCKET") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !(theme.isEmpty() || theme.startsWith("gtk")))
+        return;
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QGuiApplication::setDesktopSettingsAware(false); // nor GTK's for the desktop
+}
+
 // Builds the window and plays until it closes or the session asks the game
 // to end.
 void play(int argc, char *argv[], QueuedTrace &trace) {
@@ -127,7 +141,7 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
     FontReadAhead fonts(pool);
     warmPaintThreads(pool);
     ending::holdStartupMessages(platformChosen);
-    TitleBar::replaceQtsOwn();
+    keepGtkOffAPassedSocket();
     QApplication app(argc, argv);
     const Language language(app);
     ending::applicationStarted(app);

@@ -21,6 +21,15 @@ QSize lineSquare(const QWidget *widget, int padding) {
     return QSize(side, side);
 }
 
+int titleBarHeight(const QWidget *bar) {
+    return std::max(28, bar->fontMetrics().height()) + 2 * 4 + 1;
+}
+
+QSize titleButtonSize(const QWidget *button) {
+    const int side = std::max(26, button->fontMetrics().height());
+    return QSize(side, side);
+}
+
 QSize buttonSize(const QPushButton *button, int chars, int lines) {
     const QFontMetrics metrics = button->fontMetrics();
     const QSize natural = button->sizeHint();

@@ -22,6 +22,13 @@ int wrapLength(const QWidget *widget, int pixels, int chars);
 // every side (a title bar's icon and buttons).
 QSize lineSquare(const QWidget *widget, int padding = 0);
 
+// A title bar as GTK's is for the same font: a row as high as its title's
+// line, but at least 28 pixels, 4 pixels above and below it, and a
+// one-pixel line under it; its buttons squares as high as the line, but at
+// least 26 pixels.
+int titleBarHeight(const QWidget *bar);
+QSize titleButtonSize(const QWidget *button);
+
 // A button "chars wide and lines high" is as large as the style makes a button
 // whose label measures that many characters by that many lines, bevel and
 // margins included, and never smaller than its own label needs. lines == 0

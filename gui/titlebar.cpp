@@ -6,23 +6,48 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
 namespace {
-// Whether replaceQtsOwn() asked Qt to leave the title bar to the window.
-bool qtLeavesItToUs = false;
+QColor mixed(const QColor &a, const QColor &b, qreal ofB) {
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * ofB,
+                            a.greenF() + (b.greenF() - a.greenF()) * ofB,
+                            a.blueF() + (b.blueF() - a.blueF()) * ofB);
+}
 
-// Minimise and close, drawn as a line and a cross in the text's colour, as
-// large as the title's font makes them.
+bool isDark(const QPalette &colours) {
+    return colours.color(QPalette::Window).lightness() < 128;
+}
+
+// The title's and the buttons' colour: the palette's text colour, greyed
+// as GTK greys it while the window is not active (where the palette's
+// inactive group gives no colour of its own).
+QColor ink(const QWidget &widget) {
+    const QPalette &colours = widget.palette();
+    const QColor active = colours.color(QPalette::Active, QPalette::WindowText);
+    if (widget.isActiveWindow())
+        return active;
+    const QColor inactive = colours.color(QPalette::Inactive, QPalette::WindowText);
+    return inactive != active ? inactive : mixed(active, colours.color(QPalette::Window), 0.5);
+}
+
+// The line under the bar and the edge around the window, as GTK draws
+// them: a shade of the window's colour, darker where the palette is dark.
+QColor edge(const QPalette &colours) {
+    return colours.color(QPalette::Window).darker(isDark(colours) ? 200 : 130);
+}
+
+// Minimise and close, drawn as a line and a cross in the title's colour.
 class TitleButton final : public QAbstractButton {
 public:
-    enum class Shape { Minimise, Close };
-
-    TitleButton(QWidget *bar, Shape shape, const QString &name)
-        : QAbstractButton(bar), shape(shape) {
-        setObjectName(name.toLower());
+    TitleButton(QWidget *bar, TitleBarSettings::Button kind) : QAbstractButton(bar), kind(kind) {
+        const QString name = kind == TitleBarSettings::Button::Minimise ? TitleBar::tr("Minimise")
+                                                                        : TitleBar::tr("Close");
+        setObjectName(kind == TitleBarSettings::Button::Minimise ? QStringLiteral("minimise")
+                                                                 : QStringLiteral("close"));
         setToolTip(name);
         setAccessibleName(name);
         // As on any title bar, the keys go to the game: Ctrl+Q or Ctrl+W
@@ -31,25 +56,26 @@ public:
         setAttribute(Qt::WA_Hover);
     }
 
-    QSize sizeHint() const override { return lineSquare(this, 4); }
+    QSize sizeHint() const override { return titleButtonSize(this); }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = ink(*this);
         if (underMouse() || isDown()) {
-            QColor shade = palette().color(QPalette::ButtonText);
+            QColor shade = colour;
             shade.setAlphaF(isDown() ? 0.25 : 0.12);
             painter.setPen(Qt::NoPen);
             painter.setBrush(shade);
             painter.drawEllipse(rect().adjusted(2, 2, -2, -2));
         }
-        QPen pen(palette().color(QPalette::ButtonText), 1.5);
+        QPen pen(colour, 1.5);
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
         const qreal half = height() / 6.0;
         const QPointF centre = QRectF(rect()).center();
-        if (shape == Shape::Minimise) {
+        if (kind == TitleBarSettings::Button::Minimise) {
             painter.drawLine(centre + QPointF(-half, half), centre + QPointF(half, half));
         } else {
             painter.drawLine(centre + QPointF(-half, -half), centre + QPointF(half, half));
@@ -58,70 +84,198 @@ protected:
     }
 
 private:
-    const Shape shape;
+    const TitleBarSettings::Button kind;
 };
 } // namespace
 
-TitleBar::TitleBar(QWidget &window) : QWidget(&window), window(window) {
+TitleBarSettings TitleBarSettings::parse(const QString &layout, const QString &doubleClick,
+                                         const QString &middleClick, const QString &rightClick) {
+    // A desktop session (GNOME's, KDE's, ...) names itself and has a task
+    // list or a dock; a bare compositor such as weston has neither.
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    const bool taskList = !desktop.isEmpty();
+    const auto buttons = [&](QStringView side) {
+        QList<Button> found;
+        for (QStringView name : side.split(u',')) {
+            name = name.trimmed();
+            if (name == u"close")
+                found.append(Button::Close);
+            else if (name == u"minimize" && taskList)
+                found.append(Button::Minimise);
+        }
+        return found;
+    };
+    const auto action = [&](const QString &name) {
+        if (name == u"minimize")
+            return taskList ? Action::Minimise : Action::None;
+        if (name == u"lower")
+            return Action::Lower;
+        if (name == u"menu")
+            return Action::Menu;
+        return Action::None; // maximising above all
+    };
+    TitleBarSettings settings;
+    const qsizetype colon = layout.indexOf(u':');
+    settings.left = buttons(QStringView(layout).left(colon < 0 ? layout.size() : colon));
+    if (colon >= 0)
+        settings.right = buttons(QStringView(layout).mid(colon + 1));
+    settings.doubleClick = action(doubleClick);
+    settings.middleClick = action(middleClick);
+    settings.rightClick = action(rightClick);
+    settings.icon = !desktop.split(u':').contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
+    return settings;
+}
+
+TitleBarSettings TitleBarSettings::gtkDefaults() {
+    return parse(QStringLiteral("menu:minimize,maximize,close"), QStringLiteral("toggle-maximize"),
+                 QStringLiteral("none"), QStringLiteral("menu"));
+}
+
+TitleBar::TitleBar(QWidget &window, const TitleBarSettings &settings)
+    : QWidget(&window), window(window), settings(settings) {
     setObjectName(QStringLiteral("titleBar"));
     setAccessibleName(window.windowTitle());
     // As wide as the window, whatever the title's length.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    auto *minimise = new TitleButton(this, TitleButton::Shape::Minimise, tr("Minimise"));
-    auto *close = new TitleButton(this, TitleButton::Shape::Close, tr("Close"));
-    connect(minimise, &QAbstractButton::clicked, &window, &QWidget::showMinimized);
-    connect(close, &QAbstractButton::clicked, &window, &QWidget::close);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 4, 4, 4);
+    // The room GTK leaves around its title bar's buttons, and the line
+    // under it.
+    row->setContentsMargins(4, 4, 4, 4 + 1);
     row->setSpacing(2);
+    const auto place = [&](const QList<TitleBarSettings::Button> &buttons) {
+        for (TitleBarSettings::Button kind : buttons) {
+            auto *button = new TitleButton(this, kind);
+            if (kind == TitleBarSettings::Button::Minimise)
+                connect(button, &QAbstractButton::clicked, &window, &QWidget::showMinimized);
+            else
+                connect(button, &QAbstractButton::clicked, &window, &QWidget::close);
+            row->addWidget(button);
+        }
+    };
+    place(settings.left);
     row->addStretch();
-    row->addWidget(minimise);
-    row->addWidget(close);
+    place(settings.right);
+    window.installEventFilter(this); // to draw the window's edge
 }
 
-void TitleBar::replaceQtsOwn() {
-    if (!compositorCanBeAsked() || qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") ||
-        qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
-        return;
-    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
-    qtLeavesItToUs = true;
+QSize TitleBar::sizeHint() const {
+    return QSize(0, titleBarHeight(this));
 }
 
-bool TitleBar::wanted() {
-    return qtLeavesItToUs && QGuiApplication::platformName() == QLatin1String("wayland") &&
-           !compositorDrawsTitleBars();
+// Qt knows whether it draws the title bar once the window is shown: its
+// decoration is then in the window's frame margins. Asked of Qt, on Qt's own
+// connection, this holds however the game was connected to the compositor.
+bool TitleBar::replacesQtsOwn(QWidget &window) {
+    QWindow *handle = window.windowHandle();
+    if (!handle || QGuiApplication::platformName() != QLatin1String("wayland") ||
+        handle->frameMargins().top() <= 0 || qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
+        return false;
+    handle->setFlags(handle->flags() | Qt::FramelessWindowHint);
+    window.overrideWindowFlags(handle->flags()); // the widget knows, and changes nothing
+    return handle->frameMargins().isNull();
 }
 
 bool TitleBar::event(QEvent *event) {
     // The icon follows the window's: its larger sizes come after the first
-    // frame.
+    // frame. The bar and the window's edge grey while it is not active.
     if (event->type() == QEvent::WindowIconChange)
         update();
+    if (event->type() == QEvent::ActivationChange)
+        window.update();
     return QWidget::event(event);
 }
 
+// The window's edge, one pixel inside it all round (the window's layout
+// leaves it free), drawn before the window's own painting.
+bool TitleBar::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == &window && event->type() == QEvent::Paint) {
+        QPainter painter(&window);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(edge(palette()));
+        const QRect all = window.rect();
+        const QRect inside = all.marginsRemoved(QMargins(kEdge, kEdge, kEdge, kEdge));
+        painter.drawRect(all.left(), all.top(), all.width(), kEdge);
+        painter.drawRect(all.left(), inside.bottom() + 1, all.width(), kEdge);
+        painter.drawRect(all.left(), inside.top(), kEdge, inside.height());
+        painter.drawRect(inside.right() + 1, inside.top(), kEdge, inside.height());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TitleBar::mousePressEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && window.windowHandle())
-        window.windowHandle()->startSystemMove();
+    switch (event->button()) {
+    case Qt::LeftButton:
+        if (window.windowHandle())
+            window.windowHandle()->startSystemMove();
+        break;
+    case Qt::MiddleButton:
+        act(settings.middleClick);
+        break;
+    case Qt::RightButton:
+        act(settings.rightClick);
+        break;
+    default:
+        break;
+    }
     QWidget::mousePressEvent(event);
 }
 
-// A shade darker than the window (lighter where the palette is dark), a line
-// below, the game's icon on the left and its title in the middle.
+void TitleBar::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        act(settings.doubleClick);
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+// Qt 6.4 offers no way to show the window system's window menu, so a click
+// meant for it does nothing, rather than something else.
+void TitleBar::act(TitleBarSettings::Action action) {
+    switch (action) {
+    case TitleBarSettings::Action::Minimise:
+        window.showMinimized();
+        break;
+    case TitleBarSettings::Action::Lower:
+        if (window.windowHandle())
+            window.windowHandle()->lower();
+        break;
+    case TitleBarSettings::Action::Menu:
+    case TitleBarSettings::Action::None:
+        break;
+    }
+}
+
+// As GTK draws its title bar: a shade darker than the window while it is
+// active (its own colour while not), a line along the bottom, the title in
+// the middle, and the game's icon at the left where the desktop's title
+// bars show one.
 void TitleBar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QPalette &colours = palette();
-    const bool dark = colours.color(QPalette::Window).lightness() < 128;
-    painter.fillRect(rect(), dark ? colours.color(QPalette::Window).lighter(130)
-                                  : colours.color(QPalette::Window).darker(108));
-    painter.setPen(colours.color(QPalette::Mid));
-    painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+    const QColor base = colours.color(QPalette::Window);
+    const QRect line(0, height() - 1, width(), 1);
+    const QRect above = rect().adjusted(0, 0, 0, -1);
+    if (isActiveWindow()) {
+        const bool dark = isDark(colours);
+        QLinearGradient shade(above.topLeft(), above.bottomLeft());
+        shade.setColorAt(0, base.darker(dark ? 112 : 104));
+        shade.setColorAt(1, base.darker(dark ? 118 : 108));
+        painter.fillRect(above, shade);
+    } else {
+        painter.fillRect(above, base);
+    }
+    painter.fillRect(line, edge(colours));
 
-    const QSize side = lineSquare(this);
-    window.windowIcon().paint(&painter, QRect(QPoint(8, (height() - side.height()) / 2), side));
+    if (settings.icon) {
+        const QSize side = lineSquare(this);
+        int x = 8;
+        for (const QAbstractButton *button : findChildren<QAbstractButton *>())
+            if (button->x() < width() / 2)
+                x = std::max(x, button->geometry().right() + 8);
+        window.windowIcon().paint(&painter,
+                                  QRect(QPoint(x, (above.height() - side.height()) / 2), side));
+    }
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.setPen(colours.color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignCenter, window.windowTitle());
+    painter.setPen(ink(*this));
+    painter.drawText(above, Qt::AlignCenter, window.windowTitle());
 }

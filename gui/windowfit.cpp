@@ -1,6 +1,7 @@
 #include "windowfit.h"
 
 #include "textunits.h"
+#include "titlebar.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -49,6 +50,7 @@ void WindowFit::follow(QWidget *control, const SizeRule &rule) {
 
 void WindowFit::ownTitleBar(QWidget *bar) {
     titleBar = bar;
+    fit();
 }
 
 void WindowFit::fitAndFollow() {
@@ -133,8 +135,10 @@ void WindowFit::fit() {
 
     QSize size = boardSize();
     fittedRoom = roomOnScreen();
-    const QMargins above(0, titleBar ? titleBar->sizeHint().height() : 0, 0, 0);
-    const QSize room = fittedRoom.shrunkBy(above);
+    // The window's own title bar above the board, and its edge all round.
+    const int edge = titleBar ? TitleBar::kEdge : 0;
+    const QMargins around(edge, edge + (titleBar ? titleBar->sizeHint().height() : 0), edge, edge);
+    const QSize room = fittedRoom.shrunkBy(around);
     if (size.height() > room.height()) {
         const int excess = size.height() - room.height();
         for (const auto &[control, rule] : rules)
@@ -154,7 +158,7 @@ void WindowFit::fit() {
         const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         shown = size.grownBy(QMargins(0, 0, bar, bar)).boundedTo(room);
     }
-    window.setFixedSize(shown.grownBy(above));
+    window.setFixedSize(shown.grownBy(around));
     keepOnScreen();
 }
 

@@ -53,8 +53,9 @@ public:
 
     void follow(QWidget *control, const SizeRule &rule);
 
-    // The window draws its own title bar, above the board (titlebar.h): the
-    // window is as much taller, and the board has as much less room.
+    // The window draws its own title bar, above the board, and its edge all
+    // round (titlebar.h): the window is as much larger, and the board has as
+    // much less room. Fits again at once.
     void ownTitleBar(QWidget *bar);
 
     // Sets every size now, then follows what changes.

@@ -30,7 +30,7 @@ ensure_packages() {
 # What building and running the game needs: Qt's Linguist tools build its
 # translations in, and Qt's own translations put Qt's few texts in the
 # player's language too.
-BUILD_PACKAGES="build-essential cmake pkgconf qt6-base-dev libfontconfig-dev libglib2.0-dev libwayland-dev qt6-qpa-plugins
+BUILD_PACKAGES="build-essential cmake pkgconf qt6-base-dev libfontconfig-dev libglib2.0-dev qt6-qpa-plugins
     fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 
 # What building the game for Windows needs besides (scripts/package-windows).

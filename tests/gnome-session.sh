@@ -2,12 +2,15 @@
 # The game at home on GNOME: GNOME's own compositor, mutter, nested in a
 # virtual X server (run under xvfb-run and dbus-run-session), on a 1366 x 768
 # laptop screen, with GNOME's platform theme, and the game both as a Wayland
-# client and as an X11 client through mutter's XWayland.
-#   gnome-session.sh TRIVARRO XWINDOW TST_WINDOW
+# client and as an X11 client through mutter's XWayland; and as a Wayland
+# client handed its connection by the one that starts it (PASSSOCKET), as a
+# launcher or a compositor may start it.
+#   gnome-session.sh TRIVARRO XWINDOW TST_WINDOW PASSSOCKET
 set -u
 game=$1
 xwindow=$2
 suite=$3
+passsocket=$4
 for tool in mutter Xwayland; do
     command -v "$tool" >/dev/null || {
         echo "no GNOME compositor to test with: $tool is not installed"
@@ -63,13 +66,18 @@ stop_mutter() {
     done
 }
 
-# Runs a command as a client of kind $1 (wayland or x11) of the mutter that
-# runs.
+# Runs a command as a client of kind $1 (wayland, socket, socket-qt or x11)
+# of the mutter that runs.
 as_client() {
     kind=$1
     shift
     if [ "$kind" = wayland ]; then
         env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@"
+    elif [ "$kind" = socket ]; then
+        env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$passsocket" "$@"
+    elif [ "$kind" = socket-qt ]; then # and Qt's own theme
+        env -u DISPLAY -u QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+            "$passsocket" "$@"
     else
         env -u WAYLAND_DISPLAY DISPLAY="$inner_display" XAUTHORITY="$inner_auth" \
             QT_QPA_PLATFORM=xcb "$@"
@@ -111,8 +119,10 @@ batch=$(printf 'RNN%.0s' $(seq 500))
 # compositor (Alt+F4): status 0, nothing said, the whole trace. On X11 the
 # window lies whole on the screen, frame and all, mutter offers no maximise,
 # as the window asks, and a double click on its title bar changes nothing; on
-# Wayland the suite above has checked the window's own title bar.
-for kind in wayland x11; do
+# Wayland the suite above has checked the window's own title bar. Handed its
+# connection, the game starts under Qt's theme and under GNOME's, whose GTK
+# cannot reach the display through that connection.
+for kind in wayland x11 socket socket-qt; do
     start_mutter
     : >"$work/out" # emptied before the game starts, not when it gets to it
     as_client "$kind" "$game" >"$work/out" 2>"$work/err" &
@@ -197,4 +207,4 @@ for kind in wayland x11; do
     report_losses "$kind: mutter lost"
 done
 
-finish 6
+finish 8

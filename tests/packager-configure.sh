@@ -2,7 +2,7 @@
 # The build as a packager configures it: with BUILD_TESTING off it needs no
 # Qt test library and builds no benchmark; the hardening flags go in where
 # the packager's own set none, and give way where they do; and without
-# fontconfig, GLib and Wayland the game does without them, and says what the
+# fontconfig, GLib and GIO the game does without them, and says what the
 # player loses.
 #   packager-configure.sh SOURCE_DIR CMAKE
 set -u
@@ -58,10 +58,10 @@ fi
 if PKG_CONFIG_LIBDIR=/nonexistent configure bare "" "" -DCMAKE_DISABLE_FIND_PACKAGE_Fontconfig=ON
 then
     missing=
-    for file in fontreadahead_none ending_noglib titlebar_none; do
+    for file in fontreadahead_none ending_noglib titlebarsettings_none; do
         grep -q "gui/$file.cpp" "$work/bare/compile_commands.json" || missing="$missing, $file.cpp"
     done
-    for library in "fontconfig's" "GLib's" "Wayland's client"; do
+    for library in "fontconfig's" "GLib's" "GIO's"; do
         grep -q "^-- Without $library headers" "$work/bare.log" ||
             missing="$missing, a word on $library headers"
     done

@@ -3,6 +3,7 @@
 #include "windowfixture.h"
 
 #include "announcer.h"
+#include "desktopsettings.h"
 #include "language.h"
 #include "textunits.h"
 #include "titlebar.h"
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -265,7 +267,7 @@ class WindowTest : public QObject {
 
 public:
     // Before the application is made, as the game does.
-    static void initMain() { TitleBar::replaceQtsOwn(); }
+    static void initMain() { keepDesktopSettingsToThisProcess(); }
 
 private slots:
     void startsPickingWithAFreshScore();
@@ -293,6 +295,7 @@ private slots:
     void fitsOnceBeforeItIsShown_data();
     void fitsOnceBeforeItIsShown();
     void scrollsWhenGivenLessRoom();
+    void drawsATitleBarWithoutMaximise_data();
     void drawsATitleBarWithoutMaximise();
     void speaksEachLanguage_data();
     void speaksEachLanguage();
@@ -803,8 +806,12 @@ void WindowTest::fitsOnceBeforeItIsShown() {
     ScriptedDoors doors;
     RecordingTrace trace;
     GameWindow window(doors, trace);
-    const QSize built = window.size();
+    QSize built = window.size();
     window.show();
+    // (Shown where Qt would draw the title bar, it draws its own in place of
+    // Qt's, and is as much larger, before its first frame.)
+    if (const auto *bar = window.findChild<TitleBar *>())
+        built += QSize(2 * TitleBar::kEdge, bar->sizeHint().height() + 2 * TitleBar::kEdge);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     settle();
     QCOMPARE(window.size(), built.boundedTo(roomOnScreen(window)));
@@ -840,12 +847,68 @@ void WindowTest::scrollsWhenGivenLessRoom() {
     QCOMPARE(t.window.phase(), Phase::Picking);
 }
 
+namespace {
+// Whether the window it watches was ever asked to be minimised.
+class StateWatch final : public QObject {
+public:
+    bool minimised = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::WindowStateChange &&
+            static_cast<QWidget *>(watched)->windowState().testFlag(Qt::WindowMinimized))
+            minimised = true;
+        return false;
+    }
+};
+} // namespace
+
+void WindowTest::drawsATitleBarWithoutMaximise_data() {
+    QTest::addColumn<QString>("desktop"); // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QString>("layout");  // GNOME's button-layout
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("right");
+    QTest::addColumn<bool>("icon");
+    const QString close = QStringLiteral("Close");
+    const QString minimise = QStringLiteral("Minimise");
+    QTest::newRow("GNOME's own") << "GNOME"
+                                 << "appmenu:close" << QStringList() << QStringList{close} << false;
+    QTest::newRow("GNOME, at the left")
+        << "GNOME"
+        << "close,minimize:" << QStringList{close, minimise} << QStringList() << false;
+    QTest::newRow("GNOME, at the right, maximise too")
+        << "ubuntu:GNOME"
+        << ":minimize,maximize,close" << QStringList() << QStringList{minimise, close} << false;
+    // A bare compositor (weston) has no task list to bring a minimised
+    // window back from, and no title bars with an icon of its own.
+    QTest::newRow("no desktop") << ""
+                                << ":minimize,close" << QStringList() << QStringList{close} << true;
+}
+
 // Where the window system leaves the title bar to the window (Wayland
 // compositors such as GNOME's), the window draws its own in place of Qt's,
-// which offers maximise: the game's icon, which it follows, and title,
-// minimise and close. A double click on it changes nothing; close ends the
-// game as the window's close does. Elsewhere the window draws none.
+// which offers maximise. It follows the desktop's settings: its buttons,
+// never maximise, stand where the desktop's layout puts them; it shows the
+// game's icon, which it follows, where the desktop's own title bars show
+// one; a double click does what the desktop says, which is never to
+// maximise; its title greys while the window is not active; and an edge
+// marks the window off from one of the same colour behind it. Close ends
+// the game as the window's close does. Elsewhere the window draws none.
 void WindowTest::drawsATitleBarWithoutMaximise() {
+    QFETCH(QString, desktop);
+    QFETCH(QString, layout);
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, right);
+    QFETCH(bool, icon);
+    if (!setTitleBarSetting("button-layout", qPrintable(layout)))
+        QSKIP("the desktop's title bar settings cannot be read here");
+    const QByteArray desktopBefore = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+    const auto restoreDesktop = qScopeGuard([&] {
+        qputenv("XDG_CURRENT_DESKTOP", desktopBefore);
+        setTitleBarSetting("action-double-click-titlebar", "toggle-maximize");
+        QApplication::setWindowIcon(QIcon());
+    });
     const auto iconOf = [](Qt::GlobalColor colour) {
         QPixmap pixels(32, 32);
         pixels.fill(colour);
@@ -854,32 +917,90 @@ void WindowTest::drawsATitleBarWithoutMaximise() {
     QApplication::setWindowIcon(iconOf(Qt::red));
     Table t;
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
-    QWidget *bar = t.window.findChild<QWidget *>(QStringLiteral("titleBar"));
-    if (QGuiApplication::platformName() != QLatin1String("wayland") || compositorDrawsTitleBars()) {
+    auto *bar = t.window.findChild<QWidget *>(QStringLiteral("titleBar"));
+    // (The Wayland compositors the suite runs under, weston and mutter,
+    // draw no title bars.)
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
         QVERIFY2(!bar, "the window system draws the title bar");
         return;
     }
     QVERIFY2(bar, "no title bar where the compositor draws none");
     QCOMPARE(t.window.windowHandle()->frameMargins(), QMargins()); // and Qt none either
-    QStringList buttons;
+    QStringList atLeft, atRight;
     for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
-        buttons << button->accessibleName();
-    QCOMPARE(buttons, QStringList({QStringLiteral("Minimise"), QStringLiteral("Close")}));
-    QCOMPARE(bar->geometry(), QRect(0, 0, t.window.width(), bar->sizeHint().height()));
+        (button->geometry().center().x() < bar->width() / 2 ? atLeft : atRight)
+            << button->accessibleName();
+    QCOMPARE(atLeft, left);
+    QCOMPARE(atRight, right);
+    const int edge = TitleBar::kEdge;
+    QCOMPARE(bar->geometry(),
+             QRect(edge, edge, t.window.width() - 2 * edge, bar->sizeHint().height()));
+    // The line under the bar fills its last row, in every pixel of a scaled
+    // screen, and nothing of the bar's colour shows under it.
+    const QImage pixels = bar->grab().toImage();
+    const int scale = qRound(pixels.devicePixelRatio());
+    const int bottom = pixels.height() - 1;
+    for (int y = bottom - scale + 1; y < bottom; ++y)
+        QCOMPARE(pixels.pixelColor(1, y), pixels.pixelColor(1, bottom));
+    QVERIFY2(pixels.pixelColor(1, bottom - scale) != pixels.pixelColor(1, bottom),
+             "no line under the title bar");
 
-    const QPoint onIcon(8 + bar->fontMetrics().height() / 2, bar->height() / 2);
-    QCOMPARE(bar->grab().toImage().pixelColor(onIcon), QColor(Qt::red));
+    // The icon, where there is one, follows the window's.
+    const auto hasIcon = [&](Qt::GlobalColor colour) {
+        const QImage pixels = bar->grab().toImage();
+        for (int x = 0; x < pixels.width() / 2; ++x)
+            if (pixels.pixelColor(x, pixels.height() / 2) == QColor(colour))
+                return true;
+        return false;
+    };
+    QCOMPARE(hasIcon(Qt::red), icon);
     QApplication::setWindowIcon(iconOf(Qt::blue));
-    QCOMPARE(bar->grab().toImage().pixelColor(onIcon), QColor(Qt::blue));
+    QCOMPARE(hasIcon(Qt::blue), icon);
 
+    // The title's darkest pixel, while the window is active and while not;
+    // the window's edge against its background.
+    const auto titleInk = [&] {
+        const QImage pixels = bar->grab().toImage();
+        QColor darkest = Qt::white;
+        for (int y = 0; y < pixels.height() - 1; ++y)
+            for (int x = pixels.width() / 3; x < 2 * pixels.width() / 3; ++x)
+                if (pixels.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = pixels.pixelColor(x, y);
+        return darkest;
+    };
+    QApplication::setActiveWindow(&t.window);
+    const QColor active = titleInk();
+    QApplication::setActiveWindow(nullptr);
+    QTRY_VERIFY2(titleInk() != active, "the title looks the same while the window is not active");
+    QApplication::setActiveWindow(&t.window);
+    const QImage window = t.window.grab().toImage();
+    const QColor background = t.window.palette().color(QPalette::Window);
+    for (const QPoint on : {QPoint(0, window.height() / 2), QPoint(window.width() - 1, 60),
+                            QPoint(window.width() / 2, window.height() - 1)})
+        QVERIFY2(window.pixelColor(on) != background, "no edge around the window");
+
+    // A double click does what the desktop says: nothing for "maximise", and
+    // minimise where the desktop can bring the window back.
     const QSize size = t.window.size();
     QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->rect().center());
     settle();
     QCOMPARE(t.window.windowState(), Qt::WindowNoState);
     QCOMPARE(t.window.size(), size);
+    // (Whether the window asks to be minimised: a compositor may leave it.)
+    QVERIFY(setTitleBarSetting("action-double-click-titlebar", "minimize"));
+    {
+        Table minimised;
+        QVERIFY(QTest::qWaitForWindowExposed(&minimised.window));
+        StateWatch asked;
+        minimised.window.installEventFilter(&asked);
+        auto *itsBar = minimised.window.findChild<QWidget *>(QStringLiteral("titleBar"));
+        QTest::mouseDClick(itsBar, Qt::LeftButton, {}, itsBar->rect().center());
+        settle();
+        QCOMPARE(asked.minimised, !desktop.isEmpty());
+    }
+
     QTest::mouseClick(bar->findChild<QAbstractButton *>(QStringLiteral("close")), Qt::LeftButton);
     QTRY_VERIFY(!t.window.isVisible());
-    QApplication::setWindowIcon(QIcon());
 }
 
 void WindowTest::speaksEachLanguage_data() {

@@ -1,0 +1,7 @@
+#include "desktopsettings.h"
+
+void keepDesktopSettingsToThisProcess() {}
+
+bool setTitleBarSetting(const char *, const char *) {
+    return false;
+}
