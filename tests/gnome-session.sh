@@ -25,6 +25,11 @@ outer_display=$DISPLAY
 outer_auth=${XAUTHORITY:-}
 runs=0
 
+# Whether mutter has its Wayland socket and its X display.
+mutter_ready() {
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q 'Using public X11 display' "$work/mutter.log"
+}
+
 # Starts mutter on a Wayland socket of its own ($socket), with XWayland on
 # the X display it names ($inner_display, whose key is in $inner_auth). The
 # keys the tests type go to mutter's window on the outer X server, and from
@@ -36,17 +41,7 @@ start_mutter() {
     MUTTER_DEBUG_DUMMY_MODE_SPECS=1366x768 mutter --wayland --nested --wayland-display="$socket" \
         >"$work/mutter.log" 2>&1 &
     compositor=$!
-    tries=0
-    until [ -S "$XDG_RUNTIME_DIR/$socket" ] &&
-        grep -q 'Using public X11 display' "$work/mutter.log"; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 150 ] || ! kill -0 "$compositor" 2>/dev/null; then
-            echo "mutter did not start:"
-            cat "$work/mutter.log"
-            exit 1
-        fi
-        sleep 0.1
-    done
+    until_started 15 "$compositor" mutter "$work/mutter.log" mutter_ready || exit 1
     inner_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/mutter.log" |
         head -n 1)
     inner_auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
@@ -152,11 +147,7 @@ for kind in wayland x11 socket socket-qt; do
         export DISPLAY="$outer_display" XAUTHORITY="$outer_auth"
     fi
     keys y Control_L+n Tab Tab Tab space
-    tries=0
-    until [ "$(shape "$work/out")" = "ARNNSA$batch" ] || [ "$tries" -gt 50 ]; do
-        tries=$((tries + 1))
-        sleep 0.1
-    done
+    until_traced "ARNNSA$batch" "$work/out"
     keys Alt_L+F4
     reap "$pid" 10
     [ "$status" = 0 ] || fail "$kind: closed by mutter: ended with status $status"

@@ -44,6 +44,15 @@ shape() {
         -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
 }
 
+# Waits, at most five seconds, until the trace $2 has the shape $1.
+until_traced() {
+    tries=0
+    until [ "$(shape "$2")" = "$1" ] || [ "$tries" -gt 50 ]; do
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+}
+
 # After a run ($1 names it) in which the display went away: counts the run in
 # $whole when the game ($pid) ended with status 1, its trace ($work/out) has
 # the shape $2, and its standard error ($work/err) says once that the display
@@ -71,6 +80,27 @@ report_losses() {
     fi
 }
 
+# Waits until the command that follows succeeds, while the server $2 (its
+# process id) runs, at most $1 seconds; otherwise says that $3 did not
+# start, shows its log $4, and fails.
+until_started() {
+    seconds=$1
+    server=$2
+    name=$3
+    log=$4
+    shift 4
+    tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt $((seconds * 10)) ] || ! kill -0 "$server" 2>/dev/null; then
+            echo "$name did not start:"
+            cat "$log"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
 # Starts a virtual X server of the script's own, of size $1 (WIDTHxHEIGHT),
 # and points DISPLAY at it; the caller stops it (kill "$xserver"). The server
 # picks a free display number itself (-displayfd), so that servers started at
@@ -80,16 +110,7 @@ start_xserver() {
     Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 "${1}x24" 9>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xserver=$!
-    tries=0
-    until [ -s "$work/display" ]; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 100 ] || ! kill -0 "$xserver" 2>/dev/null; then
-            echo "Xvfb did not start:"
-            cat "$work/xvfb.log"
-            return 1
-        fi
-        sleep 0.1
-    done
+    until_started 10 "$xserver" Xvfb "$work/xvfb.log" test -s "$work/display" || return 1
     DISPLAY=:$(cat "$work/display")
     export DISPLAY
 }

@@ -918,10 +918,15 @@ void WindowTest::drawsATitleBarWithoutMaximise() {
     Table t;
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
     auto *bar = t.window.findChild<QWidget *>(QStringLiteral("titleBar"));
-    // (The Wayland compositors the suite runs under, weston and mutter,
-    // draw no title bars.)
+    // (Of the Wayland compositors the suite runs under, weston and mutter
+    // draw no title bars, sway does.)
     if (QGuiApplication::platformName() != QLatin1String("wayland")) {
         QVERIFY2(!bar, "the window system draws the title bar");
+        return;
+    }
+    if (qEnvironmentVariableIsSet("TRIVARRO_COMPOSITOR_DRAWS_TITLE_BARS")) {
+        QVERIFY2(!bar, "a title bar of the window's own below the compositor's");
+        QCOMPARE(t.window.windowHandle()->frameMargins(), QMargins()); // nor Qt's
         return;
     }
     QVERIFY2(bar, "no title bar where the compositor draws none");
