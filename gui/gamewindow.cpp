@@ -165,10 +165,6 @@ QSize GameWindow::largestPhaseSize() const {
     return largest;
 }
 
-// A window of one size is never maximised. Some title bars offer maximise all
-// the same (Qt's own on Wayland does, where the player asks for it):
-// maximised, the window would move to the corner and keep its size, so it
-// stays as it was.
 // Where Qt would draw the title bar, with a maximise button, the window
 // draws its own in its place (titlebar.h), before the first frame shows.
 void GameWindow::setVisible(bool visible) {
@@ -185,6 +181,10 @@ void GameWindow::setVisible(bool visible) {
     fit->ownTitleBar(bar);
 }
 
+// A window of one size is never maximised. Some title bars offer maximise all
+// the same (Qt's own on Wayland does, where the player asks for it):
+// maximised, the window would move to the corner and keep its size, so it
+// stays as it was.
 void GameWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::WindowStateChange && isMaximized())
         QMetaObject::invokeMethod(

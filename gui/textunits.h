@@ -19,7 +19,7 @@ int charsWide(const QWidget *widget, int chars);
 int wrapLength(const QWidget *widget, int pixels, int chars);
 
 // A square one line of the widget's text high, with `padding` pixels on
-// every side (a title bar's icon and buttons).
+// every side (a title bar's icon).
 QSize lineSquare(const QWidget *widget, int padding = 0);
 
 // A title bar as GTK's is for the same font: a row as high as its title's

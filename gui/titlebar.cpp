@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWindow>
 
 namespace {
@@ -44,10 +45,9 @@ QColor edge(const QPalette &colours) {
 class TitleButton final : public QAbstractButton {
 public:
     TitleButton(QWidget *bar, TitleBarSettings::Button kind) : QAbstractButton(bar), kind(kind) {
-        const QString name = kind == TitleBarSettings::Button::Minimise ? TitleBar::tr("Minimise")
-                                                                        : TitleBar::tr("Close");
-        setObjectName(kind == TitleBarSettings::Button::Minimise ? QStringLiteral("minimise")
-                                                                 : QStringLiteral("close"));
+        const bool minimise = kind == TitleBarSettings::Button::Minimise;
+        const QString name = minimise ? TitleBar::tr("Minimise") : TitleBar::tr("Close");
+        setObjectName(minimise ? QStringLiteral("minimise") : QStringLiteral("close"));
         setToolTip(name);
         setAccessibleName(name);
         // As on any title bar, the keys go to the game: Ctrl+Q or Ctrl+W
@@ -190,14 +190,10 @@ bool TitleBar::event(QEvent *event) {
 bool TitleBar::eventFilter(QObject *watched, QEvent *event) {
     if (watched == &window && event->type() == QEvent::Paint) {
         QPainter painter(&window);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(edge(palette()));
         const QRect all = window.rect();
-        const QRect inside = all.marginsRemoved(QMargins(kEdge, kEdge, kEdge, kEdge));
-        painter.drawRect(all.left(), all.top(), all.width(), kEdge);
-        painter.drawRect(all.left(), inside.bottom() + 1, all.width(), kEdge);
-        painter.drawRect(all.left(), inside.top(), kEdge, inside.height());
-        painter.drawRect(inside.right() + 1, inside.top(), kEdge, inside.height());
+        painter.setClipRegion(
+            QRegion(all).subtracted(all.marginsRemoved(QMargins(kEdge, kEdge, kEdge, kEdge))));
+        painter.fillRect(all, edge(palette()));
     }
     return QWidget::eventFilter(watched, event);
 }
