@@ -1,5 +1,6 @@
 #include "ending.h"
 
+#include "gtkdisplay.h"
 #include "language.h"
 #include "session.h"
 #include "trace.h"
@@ -25,13 +26,15 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kMessageLimit = 100ms;
 
 // The trace, while it exists: the one thing the game must not lose on its
-// way out, however it goes.
+// way out, however it goes. Set and cleared on the main thread, read by
+// whichever thread hears of the display's loss (Qt's, GTK's).
 std::atomic<QueuedTrace *> theTrace = nullptr;
 
 // Asked to end by the session, the game leaves its event loop, from any
-// thread, as soon as it has one.
+// thread, as soon as it has one. The main thread and the thread that hears
+// the session's request meet here.
 std::mutex appMutex;
-QCoreApplication *runningApp = nullptr;
+QCoreApplication *runningApp = nullptr; // guarded by appMutex
 
 void say(const QString &text) {
     session::writeError("trivarro: " + text.toLocal8Bit().toStdString() + "\n", kMessageLimit);
@@ -105,16 +108,21 @@ bool saysTheDisplayIsLost(const QString &text) {
            text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
 }
 
-QtMessageHandler qtHandler = nullptr;
+// Qt's own handler, which the game's handlers hand messages on to. Set on the main
+// thread before the game's handler is installed, and read on whichever
+// thread logs (Qt's pool, D-Bus's, Wayland's event reader): atomic, as Qt
+// publishes the installed handler through atomics of its own, which a
+// checker of the game's threads cannot see.
+std::atomic<QtMessageHandler> qtHandler = nullptr;
 
 void watchForLostDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     if (!saysTheDisplayIsLost(text) || !theTrace.load()) {
-        qtHandler(type, context, text);
+        qtHandler.load()(type, context, text);
         return;
     }
     if (!endingForLostDisplay())
         waitForTheEnd(); // Qt's word has been said once already
-    qtHandler(type, context, text);
+    qtHandler.load()(type, context, text);
     endForLostDisplay();
 }
 
@@ -127,8 +135,14 @@ struct HeldMessage {
     QByteArray category;
     QString text;
 };
-std::vector<HeldMessage> heldMessages;
-bool platformWasChosen = false;
+// Any thread that logs while the application starts (the main thread, Qt's
+// pool, D-Bus's and Wayland's threads) and the main thread, which lets the
+// held messages go, meet here. Once they have gone, a message that still
+// comes through the holding handler goes out after them, never before.
+std::mutex heldMutex;
+std::vector<HeldMessage> heldMessages; // guarded by heldMutex
+bool holding = false;                  // guarded by heldMutex
+bool platformWasChosen = false;        // guarded by heldMutex
 
 QString describe(const char *variable) {
     if (qEnvironmentVariableIsSet(variable))
@@ -136,6 +150,7 @@ QString describe(const char *variable) {
     return message(QT_TRANSLATE_NOOP("Messages", "%1 is not set")).arg(QLatin1String(variable));
 }
 
+// With heldMutex held.
 QString whyNoWindow() {
     QStringList reasons;
     bool unreachable = false;
@@ -160,6 +175,12 @@ QString whyNoWindow() {
 }
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    std::unique_lock lock(heldMutex);
+    if (!holding) {
+        lock.unlock();
+        watchForLostDisplay(type, context, text);
+        return;
+    }
     if (type == QtFatalMsg) {
         say(message(QT_TRANSLATE_NOOP("Messages", "cannot open a window: %1")).arg(whyNoWindow()));
         std::_Exit(1);
@@ -168,28 +189,31 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
 }
 } // namespace
 
-// Where GTK has a connection of its own to the display (Qt's GTK platform
-// theme opens one), it may notice the display's loss first, and then ends the
-// process at once; what it says first comes to `onLost`. In a file of its
-// own, as only a build with GLib has it: ending_glib.cpp or ending_noglib.cpp.
-void hearGtkLoseTheDisplay(void (*onLost)());
-
 void ending::watch(QueuedTrace &trace) {
     theTrace = &trace;
 }
 
 void ending::holdStartupMessages(bool platformChosen) {
-    platformWasChosen = platformChosen;
+    {
+        std::lock_guard lock(heldMutex);
+        platformWasChosen = platformChosen;
+        holding = true;
+    }
     qtHandler = qInstallMessageHandler(holdStartupMessage);
 }
 
 void ending::applicationStarted(QApplication &app) {
-    qInstallMessageHandler(watchForLostDisplay);
-    for (const HeldMessage &message : heldMessages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qtHandler(message.type, context, message.text);
+    {
+        // A thread that logs meanwhile waits, and its message follows these.
+        std::lock_guard lock(heldMutex);
+        for (const HeldMessage &message : heldMessages) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+            qtHandler.load()(message.type, context, message.text);
+        }
+        heldMessages.clear();
+        holding = false;
     }
-    heldMessages.clear();
+    qInstallMessageHandler(watchForLostDisplay);
     hearGtkLoseTheDisplay([] {
         if (!endingForLostDisplay())
             waitForTheEnd();
@@ -210,8 +234,10 @@ void ending::applicationEnding() {
 
 void ending::quitEventLoop() {
     std::lock_guard lock(appMutex);
+    // A queued call by name: Qt builds the call and hands it to the main
+    // thread under its own lock, so nothing this thread builds is read there.
     if (runningApp)
-        QMetaObject::invokeMethod(runningApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(runningApp, "quit", Qt::QueuedConnection);
 }
 
 void ending::handOver(QueuedTrace &trace) {

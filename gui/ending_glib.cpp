@@ -1,15 +1,32 @@
 // GTK, where Qt's GTK platform theme loads it, keeps a connection of its own
 // to the display. When that connection notices the display's loss first,
-// GTK says so through GLib's log and ends the process at once (_exit), with
+// GDK says so through GLib's log and ends the process at once (_exit), with
 // no word to the game: on X11 in a debug message that GLib shows nobody, on
-// Wayland in a message on standard error. The game takes over GLib's log to
-// hear that word first; every other message goes on as GLib would write it.
+// Wayland in a message on standard error.
+//
+// GDK logs in GLib's structured form (g_log_structured_standard), which
+// reaches no handler for its log domain, only the process's one log writer.
+// That writer is not the game's to take: GLib allows one per process and
+// aborts the process when a second is set, so whoever came first (a GTK
+// module, a platform theme, a library the player preloads) would have the
+// game abort at start. The game instead stands in front of the function GDK
+// calls: the program exports its own g_log_structured_standard (the build's
+// list of exported symbols names it), which the dynamic linker binds GDK's
+// calls to, hears GDK's word there and hands every message on, unchanged, to
+// GLib's own function. GLib's writer stays free, and a writer set by anyone
+// else still gets every message.
+#include "gtkdisplay.h"
+
 #include <glib.h>
 
+#include <atomic>
 #include <cstring>
 
+#include <dlfcn.h>
+
 namespace {
-void (*displayLost)() = nullptr;
+// Set on the main thread; called on the thread where GDK notices the loss.
+std::atomic<void (*)()> displayLost = nullptr;
 
 // What GDK, GTK's layer under the window system, says right before it ends
 // the process for a lost display, on X11 and on Wayland.
@@ -27,25 +44,27 @@ bool saysTheDisplayIsLost(const char *message) {
     return false;
 }
 
-GLogWriterOutput writeLog(GLogLevelFlags level, const GLogField *fields, gsize count,
-                          gpointer userData) {
-    const char *domain = nullptr;
-    const char *message = nullptr;
-    for (gsize i = 0; i < count; ++i) {
-        if (fields[i].length >= 0)
-            continue; // not a string
-        if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0)
-            domain = static_cast<const char *>(fields[i].value);
-        else if (std::strcmp(fields[i].key, "MESSAGE") == 0)
-            message = static_cast<const char *>(fields[i].value);
-    }
-    if (domain && message && std::strcmp(domain, "Gdk") == 0 && saysTheDisplayIsLost(message))
-        displayLost(); // does not return
-    return g_log_writer_default(level, fields, count, userData);
-}
+using LogStructuredStandard = void (*)(const gchar *, GLogLevelFlags, const gchar *, const gchar *,
+                                       const gchar *, const gchar *, ...);
 } // namespace
+
+extern "C" void g_log_structured_standard(const gchar *domain, GLogLevelFlags level,
+                                          const gchar *file, const gchar *line,
+                                          const gchar *function, const gchar *format, ...) {
+    static const auto glibs =
+        reinterpret_cast<LogStructuredStandard>(dlsym(RTLD_NEXT, "g_log_structured_standard"));
+    va_list arguments;
+    va_start(arguments, format);
+    gchar *const message = g_strdup_vprintf(format, arguments);
+    va_end(arguments);
+    if (domain && std::strcmp(domain, "Gdk") == 0 && saysTheDisplayIsLost(message))
+        if (void (*const onLost)() = displayLost.load())
+            onLost(); // does not return
+    if (glibs)
+        glibs(domain, level, file, line, function, "%s", message);
+    g_free(message);
+}
 
 void hearGtkLoseTheDisplay(void (*onLost)()) {
     displayLost = onLost;
-    g_log_set_writer_func(writeLog, nullptr, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "session.h"
 #include "wakepipe_posix.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -11,16 +12,22 @@
 #include <unistd.h>
 
 namespace {
-volatile std::sig_atomic_t endingSignal = 0;
+// The signal that asked the game to end, or 0. Written by the signal handler
+// on whichever thread the signal lands, read by the game's threads (the main
+// thread, the one that waits below): an atomic that takes no lock, which a
+// signal handler may touch.
+std::atomic<int> endingSignal = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 // The signal handler may do little: it notes the signal and writes a byte to
-// this pipe, and a thread that waits on the pipe tells the game.
+// this pipe, and a thread that waits on the pipe tells the game. Both ends
+// and the callback are set before the thread and the handler exist.
 int wakeRead = -1;
 int wakeWrite = -1;
 void (*endCallback)() = nullptr;
 
 extern "C" void noteEndRequest(int signal) {
     const int saved = errno;
-    endingSignal = signal;
+    endingSignal.store(signal);
     const char byte = 0;
     (void)!write(wakeWrite, &byte, 1);
     errno = saved;
@@ -75,11 +82,11 @@ void session::catchEndRequests(void (*onEnd)()) {
 }
 
 bool session::endRequested() {
-    return endingSignal != 0;
+    return endingSignal.load() != 0;
 }
 
 void session::endAsRequested() {
-    const int signal = endingSignal;
+    const int signal = endingSignal.load();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
     std::_Exit(128 + signal);

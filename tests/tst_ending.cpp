@@ -1,0 +1,209 @@
+// How the game's start meets its other threads: Qt's messages, held while
+// the application starts and let go once it has, logged from several threads
+// at once; and GLib's one log writer, which something else in the process
+// set before the game started, as a GTK module or a preloaded library may.
+// The game starts here as main.cpp starts it; the checks then look at what
+// came of it.
+#include "ending.h"
+#include "gtkdisplay.h"
+#include "session.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#ifdef TRIVARRO_HAS_GLIB
+#include <glib.h>
+
+#include <cstring>
+
+#include <dlfcn.h>
+#endif
+
+namespace {
+using namespace std::chrono_literals;
+
+constexpr int kThreads = 4;
+
+// What reached Qt's own handler (here, the test's): each message's thread and
+// number, in the order they arrived.
+std::mutex heardMutex;
+std::vector<std::pair<int, int>> heard;
+
+void hear(QtMsgType, const QMessageLogContext &, const QString &text) {
+    const QStringList words = text.split(QLatin1Char(' '));
+    if (words.size() != 4 || words[0] != QLatin1String("thread"))
+        return;
+    std::lock_guard lock(heardMutex);
+    heard.emplace_back(words[1].toInt(), words[3].toInt());
+}
+
+// How many messages each thread sent.
+int sent[kThreads] = {};
+
+#ifdef TRIVARRO_HAS_GLIB
+// The writer set before the game started, and the messages of GDK's that
+// reached it.
+std::mutex writtenMutex;
+std::vector<std::string> gdkWritten;
+
+GLogWriterOutput othersWriter(GLogLevelFlags, const GLogField *fields, gsize count, gpointer) {
+    const char *domain = nullptr;
+    const char *message = nullptr;
+    for (gsize i = 0; i < count; ++i) {
+        if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0)
+            domain = static_cast<const char *>(fields[i].value);
+        else if (std::strcmp(fields[i].key, "MESSAGE") == 0)
+            message = static_cast<const char *>(fields[i].value);
+    }
+    if (domain && message && std::strcmp(domain, "Gdk") == 0) {
+        std::lock_guard lock(writtenMutex);
+        gdkWritten.emplace_back(message);
+    }
+    return G_LOG_WRITER_HANDLED;
+}
+#endif
+
+// Starts the application as the game does, while kThreads threads log
+// through Qt all along: from before the messages are held until after they
+// have been let go.
+void startWhileThreadsLog(int &argc, char *argv[]) {
+    qInstallMessageHandler(hear);
+    ending::holdStartupMessages(false);
+    std::atomic<bool> stop = false;
+    std::atomic<int> ready = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t, &stop, &ready] {
+            int n = 0;
+            for (; !stop || n < 50; ++n) {
+                qWarning("thread %d message %d", t, n);
+                if (n == 20)
+                    ++ready;
+                std::this_thread::sleep_for(50us);
+            }
+            sent[t] = n;
+        });
+    while (ready < kThreads) // each has sent some messages to be held
+        std::this_thread::sleep_for(1ms);
+    {
+        QApplication app(argc, argv);
+        ending::applicationStarted(app);
+        std::this_thread::sleep_for(20ms);
+        stop = true;
+        for (std::thread &thread : threads)
+            thread.join();
+        ending::applicationEnding();
+    }
+    qInstallMessageHandler(nullptr);
+}
+} // namespace
+
+class EndingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heldMessagesArriveOnceInOrder();
+#ifdef Q_OS_UNIX
+    void endRequestHeardFromAnyThread();
+#endif
+#ifdef TRIVARRO_HAS_GLIB
+    void gdkHeardBesideAnotherWriter_data();
+    void gdkHeardBesideAnotherWriter();
+#endif
+};
+
+// Every message reaches Qt's handler once, each thread's in the order it sent
+// them, whether it was held or not.
+void EndingTest::heldMessagesArriveOnceInOrder() {
+    std::map<int, int> next;
+    std::lock_guard lock(heardMutex);
+    for (const auto &[thread, number] : heard) {
+        QVERIFY2(number == next[thread], qPrintable(QStringLiteral("thread %1: message %2 came "
+                                                                   "where %3 was due")
+                                                        .arg(thread)
+                                                        .arg(number)
+                                                        .arg(next[thread])));
+        ++next[thread];
+    }
+    for (int t = 0; t < kThreads; ++t)
+        QCOMPARE(next[t], sent[t]);
+}
+
+#ifdef Q_OS_UNIX
+// The session's request to end lands on whichever thread the system picks
+// (here not the main one), and the main thread hears of it, while the
+// game's own callback is called once.
+void EndingTest::endRequestHeardFromAnyThread() {
+    static std::atomic<int> calls;
+    session::catchEndRequests([] { ++calls; });
+    QVERIFY(!session::endRequested());
+    std::thread signalled([] { std::raise(SIGTERM); });
+    QTRY_VERIFY(session::endRequested());
+    signalled.join();
+    QTRY_COMPARE(calls.load(), 1);
+}
+#endif
+
+#ifdef TRIVARRO_HAS_GLIB
+void EndingTest::gdkHeardBesideAnotherWriter_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("X11 lost") << "trivarro: Fatal IO error 11 (Resource temporarily unavailable) "
+                                 "on X server :99."
+                              << true;
+    QTest::newRow("Wayland lost") << "Error reading events from display: Broken pipe" << true;
+    QTest::newRow("another word") << "Window 0x1 has no frame" << false;
+}
+
+// The game started although a writer was set before it (GLib aborts a
+// process that sets a second), and it still hears GDK's word that the display
+// has gone, as GDK's calls, bound at run time, reach it; every message of
+// GDK's goes on to that writer too.
+void EndingTest::gdkHeardBesideAnotherWriter() {
+    QFETCH(QString, message);
+    QFETCH(bool, lost);
+    static std::atomic<int> losses;
+    losses = 0;
+    hearGtkLoseTheDisplay([] { ++losses; });
+    // Found as a library's call to it is bound: the program's own first.
+    const auto logAsGdkDoes =
+        reinterpret_cast<void (*)(const gchar *, GLogLevelFlags, const gchar *, const gchar *,
+                                  const gchar *, const gchar *, ...)>(
+            dlsym(RTLD_DEFAULT, "g_log_structured_standard"));
+    QVERIFY(logAsGdkDoes);
+    {
+        std::lock_guard lock(writtenMutex);
+        gdkWritten.clear();
+    }
+    const QByteArray text = message.toUtf8();
+    logAsGdkDoes("Gdk", G_LOG_LEVEL_MESSAGE, __FILE__, G_STRINGIFY(__LINE__), G_STRFUNC, "%s",
+                 text.constData());
+    QCOMPARE(losses.load(), lost ? 1 : 0);
+    std::lock_guard lock(writtenMutex);
+    QCOMPARE(gdkWritten, std::vector<std::string>{text.toStdString()});
+}
+#endif
+
+int main(int argc, char *argv[]) {
+    // The game's main thread is Qt's before any other thread logs: it starts
+    // Qt's thread pool first.
+    QThread::currentThread();
+#ifdef TRIVARRO_HAS_GLIB
+    g_log_set_writer_func(othersWriter, nullptr, nullptr);
+#endif
+    startWhileThreadsLog(argc, argv);
+    QApplication app(argc, argv);
+    EndingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ending.moc"
