@@ -43,7 +43,16 @@ elseif(WIN32)
     # One folder, trivarro-<version>-windows-x64, as the player unzips it.
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME trivarro-${PROJECT_VERSION}-windows-x64)
-    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/sorted-zip.cmake)
+    # And beside it an installer made of the same folder, trivarro-<version>-windows-x64.msi.
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/sorted-zip.cmake
+                                 ${CMAKE_CURRENT_LIST_DIR}/windows/msi.cmake)
+    set(CPACK_TRIVARRO_WXS ${CMAKE_CURRENT_LIST_DIR}/windows/trivarro.wxs)
+    # The same for every version: how a later version finds and replaces an
+    # earlier one. Never change it.
+    set(CPACK_TRIVARRO_UPGRADE_CODE 6B1F0E2A-4C8D-4F3B-9A57-2D1E8C6B4A90)
+    set(CPACK_TRIVARRO_ICO ${CMAKE_CURRENT_LIST_DIR}/trivarro.ico)
+    set(CPACK_TRIVARRO_MSI_DESCRIPTION "${PROJECT_DESCRIPTION}")
+    set(CPACK_TRIVARRO_HOMEPAGE "${TRIVARRO_HOMEPAGE}")
 else()
     # Its dependencies are read off the binary, plus the Qt platform plugins,
     # without which no Qt program can open a window.

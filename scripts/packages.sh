@@ -33,5 +33,6 @@ ensure_packages() {
 BUILD_PACKAGES="build-essential cmake pkgconf qt6-base-dev libfontconfig-dev libglib2.0-dev qt6-qpa-plugins
     fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 
-# What building the game for Windows needs besides (scripts/package-windows).
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix qt6-base-dev-tools xz-utils zip"
+# What building the game for Windows needs besides (scripts/package-windows):
+# the installer is made with msitools' wixl, run at a fixed time by faketime.
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix qt6-base-dev-tools xz-utils zip wixl msitools faketime"

@@ -1,12 +1,13 @@
 #!/bin/sh
 # The same commit makes the same package: the Debian package, or the Windows
-# ZIP, built from these sources twice, each time in another folder, under
+# ZIP and the MSI beside it, built from these sources twice, each time in another folder, under
 # another umask, locale and time zone, is the same byte for byte. On a
 # difference, diffoscope shows where.
 #   reproducible.sh SOURCE_DIR deb
 #   reproducible.sh SOURCE_DIR zip FIRST_ZIP QT_FOR_WINDOWS
-# (The ZIP is built once here and compared with FIRST_ZIP, which the Windows
-# release test made from the same sources.)
+# (The ZIP and the MSI are built once here and compared with FIRST_ZIP and
+# the MSI beside it, which the Windows release test made from the same
+# sources.)
 set -u
 source_dir=$1
 kind=$2
@@ -60,11 +61,21 @@ zip) first=$first_zip ;;
 esac
 second=$(built 0002 "$copy" "$work/second" LC_ALL=C.UTF-8 LANGUAGE=de TZ=Asia/Tokyo) ||
     exit 1
-sha256sum "$first" "$second" | sed "s|$work/||"
-if cmp "$first" "$second"; then
-    echo "ok: the same bytes"
-else
-    diffoscope --text - "$first" "$second" 2>&1 | head -n 60
-    fail "two builds of the same sources differ"
-fi
-finish 1
+# Are $1 and $2 the same bytes?
+same() {
+    sha256sum "$1" "$2" | sed "s|$work/||"
+    if cmp "$1" "$2"; then
+        echo "ok: the same bytes"
+    else
+        diffoscope --text - "$1" "$2" 2>&1 | head -n 60
+        fail "two builds of the same sources differ"
+    fi
+}
+same "$first" "$second"
+case $kind in
+deb) finish 1 ;;
+zip) # and the installer made beside the ZIP
+    same "${first%.zip}.msi" "${second%.zip}.msi"
+    finish 2
+    ;;
+esac

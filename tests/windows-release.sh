@@ -2,7 +2,8 @@
 # The Windows release as a player gets it: made by scripts/package-windows,
 # unpacked into an empty folder and played under wine, in a Wine prefix of
 # its own with nothing else on its path (no Qt, no MinGW), on a virtual X
-# server: a game by keys, a 500-game batch by mouse, Play Again, Ctrl+Q.
+# server: a game by keys, a 500-game batch by mouse, Play Again, Ctrl+Q; and
+# the installer made beside it, installed, played, upgraded and removed.
 #   windows-release.sh SOURCE_DIR BUILD_DIR QT_FOR_WINDOWS XWINDOW WINE64
 set -u
 source_dir=$1
@@ -16,8 +17,9 @@ TRIVARRO_QT_WINDOWS=$qt "$source_dir/scripts/package-windows" "$build" >"$work/p
     cat "$work/package.log"
     exit 1
 }
-zip=$(tail -n 1 "$work/package.log")
-echo "made $(basename "$zip"), $(wc -c <"$zip") bytes"
+zip=$(grep '\.zip$' "$work/package.log" | tail -n 1)
+msi=$(grep '\.msi$' "$work/package.log" | tail -n 1)
+echo "made $(basename "$zip"), $(wc -c <"$zip") bytes, and $(basename "$msi"), $(wc -c <"$msi") bytes"
 
 # One folder, with the program, exactly the DLLs and plugins it loads, the
 # licences and a README; what is wrong with it, if anything.
@@ -76,11 +78,6 @@ traced() {
         sleep 0.1
     done
 }
-(
-    cd "$folder" && env -u WINEPATH PATH=/usr/bin:/bin "$wine" trivarro.exe >"$work/out" 2>"$work/err"
-    echo $? >"$work/status"
-) &
-game=$!
 # A game by keys, a batch by mouse, Play Again by mouse, then Ctrl+Q; what
 # went wrong first, if anything.
 play() {
@@ -107,25 +104,35 @@ play() {
     }
     "$xwindow" key 'Trivarro!' Control_L+q
 }
-problem=$(play)
-[ -z "$problem" ] || "$wineserver" -k # the game, if it still runs
-wait "$game"
-status=$(cat "$work/status" 2>/dev/null)
-shape=$(sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
-    -e 's/^New Guess: [123]$/N/' "$work/out" | tr -d '\n')
-if [ -n "$problem" ]; then
-    fail "$problem (status $status; standard error: $(cat "$work/err"))"
-elif [ "$status" != 0 ]; then
-    fail "ended with status $status"
-elif [ "$shape" != "ARNNSA$(printf 'RNN%.0s' $(seq 500))SA" ]; then
-    fail "trace not a game, a batch and two new games ($(wc -l <"$work/out") lines)"
-elif grep -q "$(printf '\r')" "$work/out"; then
-    fail "the trace has carriage returns"
-elif [ -s "$work/err" ]; then
-    fail "said on standard error: $(cat "$work/err")"
-else
-    echo "ok: played under wine ($(wc -l <"$work/out") trace lines, status $status)"
-fi
+# Plays the game in the folder $1 ($2 says which) as above, with nothing else
+# on wine's path.
+plays_in() {
+    (
+        cd "$1" && env -u WINEPATH PATH=/usr/bin:/bin "$wine" trivarro.exe >"$work/out" 2>"$work/err"
+        echo $? >"$work/status"
+    ) &
+    game=$!
+    problem=$(play)
+    [ -z "$problem" ] || "$wineserver" -k # the game, if it still runs
+    wait "$game"
+    status=$(cat "$work/status" 2>/dev/null)
+    shape=$(sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
+        -e 's/^New Guess: [123]$/N/' "$work/out" | tr -d '\n')
+    if [ -n "$problem" ]; then
+        fail "$2: $problem (status $status; standard error: $(cat "$work/err"))"
+    elif [ "$status" != 0 ]; then
+        fail "$2: ended with status $status"
+    elif [ "$shape" != "ARNNSA$(printf 'RNN%.0s' $(seq 500))SA" ]; then
+        fail "$2: trace not a game, a batch and two new games ($(wc -l <"$work/out") lines)"
+    elif grep -q "$(printf '\r')" "$work/out"; then
+        fail "$2: the trace has carriage returns"
+    elif [ -s "$work/err" ]; then
+        fail "$2: said on standard error: $(cat "$work/err")"
+    else
+        echo "ok: $2: played under wine ($(wc -l <"$work/out") trace lines, status $status)"
+    fi
+}
+plays_in "$folder" "the ZIP"
 
 # A German player: the game speaks German, and Qt's own texts can too.
 (cd "$folder" && env -u WINEPATH PATH=/usr/bin:/bin LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
@@ -138,4 +145,73 @@ else
     echo "ok: in German: $(head -n 1 "$work/help")"
 fi
 
-finish 3
+# The installer, in the same Wine prefix: installed silently for the player
+# alone, into their Programs folder with a Start menu entry and an entry
+# among the installed programs, and played from there; then a later
+# version over it, which replaces it and leaves one entry, and the same
+# again, which does no harm; then removed whole.
+msiexec() {
+    "$wine" msiexec "$1" "Z:$(echo "$2" | tr / '\\')" /qn >"$work/msiexec.out" 2>&1
+}
+installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Trivarro"
+shortcut="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Trivarro.lnk"
+entries() {
+    "$wine" uninstaller --list 2>/dev/null | tr -d '\r' | grep '|||Trivarro$'
+}
+# What is wrong with the installation of product $1, if anything.
+install_problems() {
+    [ -f "$installed/trivarro.exe" ] && [ -f "$installed/platforms/qwindows.dll" ] ||
+        echo "not installed in $installed: $(ls "$installed" 2>&1)"
+    # (The shortcut names its target as the path's parts, and its folder.)
+    strings -el "$shortcut" 2>/dev/null | grep -qx 'trivarro\.exe' &&
+        strings -el "$shortcut" | grep -q 'Programs\\Trivarro\\$' ||
+        echo "no Start menu entry for the game: $(strings -el "$shortcut" 2>&1 | tr '\n\\' ' /')"
+    [ "$(entries)" = "$1|||Trivarro" ] || echo "installed programs: $(entries)"
+}
+version=$(basename "$zip" | sed 's/^trivarro-\(.*\)-windows-x64.zip$/\1/')
+if ! msiexec /i "$msi"; then
+    fail "the MSI did not install: $(cat "$work/msiexec.out")"
+else
+    product=$(entries | cut -d'|' -f1)
+    problems=$(install_problems "$product")
+    if [ -n "$problems" ]; then
+        fail "installed from the MSI: $problems"
+    else
+        echo "ok: the MSI installed $product in the player's Programs folder, with a Start menu entry"
+        plays_in "$installed" "installed from the MSI"
+    fi
+fi
+later=$(echo "$version" | awk -F. '{ print $1 "." $2 "." $3 + 1 }')
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$work/later" \
+    -D CPACK_PACKAGE_VERSION="$later" -D CPACK_PACKAGE_FILE_NAME="trivarro-$later-windows-x64" \
+    >"$work/later.log" 2>&1)
+later_msi="$work/later/trivarro-$later-windows-x64.msi"
+if [ ! -f "$later_msi" ]; then
+    fail "no MSI of version $later: $(cat "$work/later.log")"
+elif ! msiexec /i "$later_msi" || ! msiexec /i "$later_msi"; then
+    fail "version $later did not install over $version: $(cat "$work/msiexec.out")"
+else
+    later_product=$(entries | cut -d'|' -f1)
+    problems=$(install_problems "$later_product")
+    if [ "$later_product" = "$product" ] || [ -n "$problems" ]; then
+        fail "version $later over $version: $problems (products $product, $later_product)"
+    else
+        echo "ok: version $later replaced $version, installed twice: one entry, $later_product"
+    fi
+fi
+if ! msiexec /x "$later_msi"; then
+    fail "the MSI did not uninstall: $(cat "$work/msiexec.out")"
+else
+    left=""
+    [ ! -e "$installed" ] || left="$left the program folder ($(ls "$installed"));"
+    [ ! -e "$shortcut" ] || left="$left the Start menu entry;"
+    [ -z "$(entries)" ] || left="$left the installed programs' entry;"
+    ! "$wine" reg query 'HKCU\Software\Trivarro' >/dev/null 2>&1 || left="$left the registry values;"
+    if [ -n "$left" ]; then
+        fail "the uninstall left$left"
+    else
+        echo "ok: the uninstall took everything away"
+    fi
+fi
+
+finish 7
