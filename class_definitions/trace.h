@@ -75,6 +75,9 @@ private:
     const std::size_t bound;
     TraceOutput output;
 
+    // The game's threads (line(), the waits and the questions) and the
+    // writer thread meet here: everything below, but the writer itself, is
+    // guarded by it.
     mutable std::mutex mutex;
     std::condition_variable queued;  // the writer waits on it for lines
     std::condition_variable written; // waitWritten() waits on it

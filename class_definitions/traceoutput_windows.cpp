@@ -13,7 +13,10 @@ struct TraceOutput::State {
     HANDLE handle = INVALID_HANDLE_VALUE;
     // The writer thread, while it may wait in WriteFile: stop() cancels that
     // wait (a blocking write on a pipe cannot be woken any other way).
+    // Set by the writer thread before it first says it is writing, read by
+    // stop() only once it has seen it writing.
     HANDLE writer = nullptr;
+    // The writer thread and the thread that stops it meet here.
     std::atomic<bool> stopping = false;
     std::atomic<bool> writing = false;
     DWORD error = 0;

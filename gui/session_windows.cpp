@@ -7,8 +7,10 @@
 #include <windows.h>
 
 namespace {
+// Whether the session asked the game to end: set on the thread the console
+// starts for its handler, read by the game's threads.
 std::atomic<bool> ending = false;
-void (*endCallback)() = nullptr;
+void (*endCallback)() = nullptr; // set before the handler is installed
 
 // Runs on a thread the console starts for it.
 BOOL WINAPI noteEndRequest(DWORD event) {
