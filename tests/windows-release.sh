@@ -179,6 +179,25 @@ else
     else
         echo "ok: the MSI installed $product in the player's Programs folder, with a Start menu entry"
         plays_in "$installed" "installed from the MSI"
+        # Started from the Start menu, as a player starts it (with no
+        # standard output, so no trace to look at): its window, then Ctrl+Q.
+        (
+            "$wine" start /wait "C:\\users\\$(id -un)\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Trivarro.lnk" \
+                >/dev/null 2>&1
+            echo $? >"$work/status"
+        ) &
+        game=$!
+        if "$xwindow" wait 'Trivarro!' 60 >/dev/null; then
+            "$xwindow" key 'Trivarro!' Control_L+q
+        else
+            "$wineserver" -k
+        fi
+        wait "$game"
+        if [ "$(cat "$work/status")" = 0 ]; then
+            echo "ok: started from the Start menu and quit with Ctrl+Q"
+        else
+            fail "started from the Start menu: no window, or status $(cat "$work/status")"
+        fi
     fi
 fi
 later=$(echo "$version" | awk -F. '{ print $1 "." $2 "." $3 + 1 }')
@@ -214,4 +233,4 @@ else
     fi
 fi
 
-finish 7
+finish 8
