@@ -79,25 +79,33 @@ void startWhileThreadsLog(int &argc, char *argv[]) {
     qInstallMessageHandler(hear);
     ending::holdStartupMessages(false);
     std::atomic<bool> stop = false;
-    std::atomic<int> ready = 0;
+    std::atomic<int> logged[kThreads] = {};
+    // Until each thread has logged `count` more messages than at `since`.
+    const auto waitForEach = [&logged](int count, const std::vector<int> &since) {
+        for (int t = 0; t < kThreads; ++t)
+            while (logged[t] < since[t] + count)
+                std::this_thread::sleep_for(1ms);
+    };
+    const auto now = [&logged] {
+        std::vector<int> counts;
+        for (const std::atomic<int> &count : logged)
+            counts.push_back(count);
+        return counts;
+    };
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([t, &stop, &ready] {
-            int n = 0;
-            for (; !stop || n < 50; ++n) {
+        threads.emplace_back([t, &stop, &logged] {
+            for (int n = 0; !stop; ++n) {
                 qWarning("thread %d message %d", t, n);
-                if (n == 20)
-                    ++ready;
+                sent[t] = ++logged[t];
                 std::this_thread::sleep_for(50us);
             }
-            sent[t] = n;
         });
-    while (ready < kThreads) // each has sent some messages to be held
-        std::this_thread::sleep_for(1ms);
+    waitForEach(20, std::vector<int>(kThreads)); // messages to be held
     {
         QApplication app(argc, argv);
         ending::applicationStarted(app);
-        std::this_thread::sleep_for(20ms);
+        waitForEach(20, now()); // and messages after them
         stop = true;
         for (std::thread &thread : threads)
             thread.join();
