@@ -181,6 +181,9 @@ else
         plays_in "$installed" "installed from the MSI"
         # Started from the Start menu, as a player starts it (with no
         # standard output, so no trace to look at): its window, then Ctrl+Q.
+        # (Once the last game's window has gone, so that it is not taken
+        # for this one's.)
+        "$xwindow" gone 'Trivarro!' 20 >/dev/null
         (
             "$wine" start /wait "C:\\users\\$(id -un)\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Trivarro.lnk" \
                 >/dev/null 2>&1
