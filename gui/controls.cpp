@@ -2,6 +2,8 @@
 
 #include "texts.h"
 
+#include <iterator>
+
 namespace {
 // Size rules, in the units of textunits.h.
 constexpr SizeRule natural() {
@@ -52,53 +54,79 @@ constexpr QMargins kEndButtonPadding(0, 14, 0, 0);
 } // namespace
 
 // The window's controls, in reading order, which Tab follows. A label shows
-// its text centred in its cell; no row or column stretches.
+// its text centred in its cell; no row or column stretches. A button's key
+// does what a click on it does, and like the click only in the phases that
+// show the button and let it be pressed.
 std::span<const GameWindow::Control> GameWindow::controls() {
     using C = Control;
+    using R = Row;
     using W = GameWindow;
+    constexpr QKeyCombination none;
     // clang-format off
-    static const Control table[] = {
-     // name, kind, text, size rule, row, column, span, padding;
-     //     shown in, pressable in, press, accessible name, description
-        {"winsLbl",       C::Label,  QT_TR_NOOP("Wins"),                 natural(),                    0, 0, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                        "",                   ""},
-        {"lossesLbl",     C::Label,  QT_TR_NOOP("Losses"),               natural(),                    0, 1, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                        "",                   ""},
-        {"winPLbl",       C::Label,  QT_TR_NOOP("Win %"),                natural(),                    0, 2, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                        "",                   ""},
-        {"winCount",      C::Label,  "",                                 natural(),                    1, 0, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                        "",                   QT_TR_NOOP("Wins")},
-        {"lossesCount",   C::Label,  "",                                 natural(),                    1, 1, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                        "",                   QT_TR_NOOP("Losses")},
-        {"winPCount",     C::Label,  "",                                 natural(),                    1, 2, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                        "",                   QT_TR_NOOP("Win percentage")},
-        {"statsResetBtn", C::Button, QT_TR_NOOP("Reset Stats"),          paddedInside({20, 2, 20, 2}), 2, 0, 3, {},
-            kEveryPhase, kEveryPhase, [](W &w) { w.resetStats(); },   "",                   QT_TR_NOOP("Set wins and losses back to zero")},
-        {"info",          C::Label,  "",                                 holds(texts::everyInfo, 30),  3, 0, 3, {0, 15, 0, 0},
-            kEveryPhase, kEveryPhase, nullptr,                        "",                   ""},
-        {"door1",         C::Button, "1",                                door(),                       4, 0, 1, kDoorPadding,
-            kEveryPhase, kPicking,    [](W &w) { w.pickDoor(1); },    QT_TR_NOOP("Door 1"), QT_TR_NOOP("Pick door 1")},
-        {"door2",         C::Button, "2",                                door(),                       4, 1, 1, kDoorPadding,
-            kEveryPhase, kPicking,    [](W &w) { w.pickDoor(2); },    QT_TR_NOOP("Door 2"), QT_TR_NOOP("Pick door 2")},
-        {"door3",         C::Button, "3",                                door(),                       4, 2, 1, kDoorPadding,
-            kEveryPhase, kPicking,    [](W &w) { w.pickDoor(3); },    QT_TR_NOOP("Door 3"), QT_TR_NOOP("Pick door 3")},
-        {"switchLabel",   C::Label,  "",                                 wraps(texts::everyPrompt),    5, 0, 1, {},
-            kDeciding,   kEveryPhase, nullptr,                        "",                   ""},
-        {"switchYes",     C::Button, QT_TR_NOOP("yes"),                  chars(10),                    5, 1, 1, {},
-            kDeciding,   kEveryPhase, [](W &w) { w.answer(true); },   "",                   QT_TR_NOOP("Switch to the other closed door")},
-        {"switchNo",      C::Button, QT_TR_NOOP("no"),                   chars(10),                    5, 2, 1, {},
-            kDeciding,   kEveryPhase, [](W &w) { w.answer(false); },  "",                   QT_TR_NOOP("Stay with the door you picked")},
-        {"autoLbl",       C::Label,  QT_TR_NOOP("Auto play 500 games:"), wraps(nullptr),               6, 0, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                        "",                   ""},
-        {"autoYBtn",      C::Button, QT_TR_NOOP("Switch"),               natural(),                    6, 1, 1, {},
-            kEveryPhase, kPicking,    [](W &w) { w.playBatch("y"); }, "",                   QT_TR_NOOP("Play 500 games, always switching")},
-        {"autoNBtn",      C::Button, QT_TR_NOOP("No Switch"),            natural(),                    6, 2, 1, {},
-            kEveryPhase, kPicking,    [](W &w) { w.playBatch("n"); }, "",                   QT_TR_NOOP("Play 500 games, never switching")},
-        {"playAgainBtn",  C::Button, QT_TR_NOOP("Play Again"),           chars(10),                    7, 1, 1, kEndButtonPadding,
-            kFinished,   kEveryPhase, [](W &w) { w.playAgain(); },    "",                   QT_TR_NOOP("Start a new game")},
-        {"exitBtn",       C::Button, QT_TR_NOOP("Exit"),                 chars(10),                    7, 2, 1, kEndButtonPadding,
-            kFinished,   kEveryPhase, [](W &w) { w.close(); },        "",                   QT_TR_NOOP("Quit the game")},
+    static constexpr Control table[] = {
+     // id, name, kind, text, size rule, row, column, span, padding;
+     //     shown in, pressable in, press, key, accessible name, description
+        {R::WinsLbl,       "winsLbl",       C::Label,  QT_TR_NOOP("Wins"),                 natural(),                    0, 0, 1, {},
+            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        {R::LossesLbl,     "lossesLbl",     C::Label,  QT_TR_NOOP("Losses"),               natural(),                    0, 1, 1, {},
+            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        {R::WinPLbl,       "winPLbl",       C::Label,  QT_TR_NOOP("Win %"),                natural(),                    0, 2, 1, {},
+            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        {R::WinCount,      "winCount",      C::Label,  "",                                 natural(),                    1, 0, 1, {},
+            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Wins")},
+        {R::LossesCount,   "lossesCount",   C::Label,  "",                                 natural(),                    1, 1, 1, {},
+            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Losses")},
+        {R::WinPCount,     "winPCount",     C::Label,  "",                                 natural(),                    1, 2, 1, {},
+            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Win percentage")},
+        {R::StatsResetBtn, "statsResetBtn", C::Button, QT_TR_NOOP("Reset Stats"),          paddedInside({20, 2, 20, 2}), 2, 0, 3, {},
+            kEveryPhase, kEveryPhase, [](W &w) { w.resetStats(); },            none,                 "",                   QT_TR_NOOP("Set wins and losses back to zero")},
+        {R::Info,          "info",          C::Label,  "",                                 holds(texts::everyInfo, 30),  3, 0, 3, {0, 15, 0, 0},
+            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        {R::Door1,         "door1",         C::Button, "1",                                door(),                       4, 0, 1, kDoorPadding,
+            kEveryPhase, kPicking,    [](W &w) { w.switchDecision(1); },       Qt::Key_1,            QT_TR_NOOP("Door 1"), QT_TR_NOOP("Pick door 1")},
+        {R::Door2,         "door2",         C::Button, "2",                                door(),                       4, 1, 1, kDoorPadding,
+            kEveryPhase, kPicking,    [](W &w) { w.switchDecision(2); },       Qt::Key_2,            QT_TR_NOOP("Door 2"), QT_TR_NOOP("Pick door 2")},
+        {R::Door3,         "door3",         C::Button, "3",                                door(),                       4, 2, 1, kDoorPadding,
+            kEveryPhase, kPicking,    [](W &w) { w.switchDecision(3); },       Qt::Key_3,            QT_TR_NOOP("Door 3"), QT_TR_NOOP("Pick door 3")},
+        {R::SwitchLabel,   "switchLabel",   C::Label,  "",                                 wraps(texts::everyPrompt),    5, 0, 1, {},
+            kDeciding,   kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        {R::SwitchYes,     "switchYes",     C::Button, QT_TR_NOOP("yes"),                  chars(10),                    5, 1, 1, {},
+            kDeciding,   kEveryPhase, [](W &w) { w.switchY(w.promptPick); },   Qt::Key_Y,            "",                   QT_TR_NOOP("Switch to the other closed door")},
+        {R::SwitchNo,      "switchNo",      C::Button, QT_TR_NOOP("no"),                   chars(10),                    5, 2, 1, {},
+            kDeciding,   kEveryPhase, [](W &w) { w.switchN(w.promptPick); },   Qt::Key_N,            "",                   QT_TR_NOOP("Stay with the door you picked")},
+        {R::AutoLbl,       "autoLbl",       C::Label,  QT_TR_NOOP("Auto play 500 games:"), wraps(nullptr),               6, 0, 1, {},
+            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        {R::AutoYBtn,      "autoYBtn",      C::Button, QT_TR_NOOP("Switch"),               natural(),                    6, 1, 1, {},
+            kEveryPhase, kPicking,    [](W &w) { w.autoPlay("y"); },           none,                 "",                   QT_TR_NOOP("Play 500 games, always switching")},
+        {R::AutoNBtn,      "autoNBtn",      C::Button, QT_TR_NOOP("No Switch"),            natural(),                    6, 2, 1, {},
+            kEveryPhase, kPicking,    [](W &w) { w.autoPlay("n"); },           none,                 "",                   QT_TR_NOOP("Play 500 games, never switching")},
+        {R::PlayAgainBtn,  "playAgainBtn",  C::Button, QT_TR_NOOP("Play Again"),           chars(10),                    7, 1, 1, kEndButtonPadding,
+            kFinished,   kEveryPhase, [](W &w) { w.reset(); },                 Qt::CTRL | Qt::Key_N, "",                   QT_TR_NOOP("Start a new game")},
+        {R::ExitBtn,       "exitBtn",       C::Button, QT_TR_NOOP("Exit"),                 chars(10),                    7, 2, 1, kEndButtonPadding,
+            kFinished,   kEveryPhase, [](W &w) { w.close(); },                 none,                 "",                   QT_TR_NOOP("Quit the game")},
     };
     // clang-format on
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < std::size(table); ++i)
+                if (std::size_t(table[i].id) != i)
+                    return false;
+            return true;
+        }(),
+        "the rows stand in the order of Row");
     return table;
+}
+
+// Quit and close work in every phase, as the window's close button does,
+// while Exit shows only once a game is over. Return and Enter press the
+// button with the focus, as Space does.
+std::span<const GameWindow::WindowKey> GameWindow::windowKeys() {
+    using W = GameWindow;
+    static constexpr WindowKey keys[] = {
+        {QKeySequence::Quit, Qt::CTRL | Qt::Key_Q, [](W &w) { w.close(); }},
+        {QKeySequence::Close, Qt::CTRL | Qt::Key_W, [](W &w) { w.close(); }},
+        {QKeySequence::UnknownKey, Qt::Key_Return, [](W &w) { w.pressFocused(); }},
+        {QKeySequence::UnknownKey, Qt::Key_Enter, [](W &w) { w.pressFocused(); }},
+    };
+    return keys;
 }

@@ -53,7 +53,7 @@ GameWindow::GameWindow(DoorSource &doors, TraceSink &trace, QWidget *parent)
     fit->fitAndFollow();
     refresh();
     // The first Space picks a door, as after Play Again.
-    doorButtons[0]->setFocus(Qt::OtherFocusReason);
+    firstButtonOf(currentPhase)->setFocus(Qt::OtherFocusReason);
     traceAnswer();
 }
 
@@ -80,8 +80,7 @@ void GameWindow::buildBoard() {
             widget = label;
         } else {
             auto *button = new QPushButton(text, board);
-            connect(button, &QPushButton::clicked, this,
-                    [this, press = control.press] { press(*this); });
+            connect(button, &QPushButton::clicked, this, [this, row = control.id] { press(row); });
             if (previousButton)
                 setTabOrder(previousButton, button);
             previousButton = widget = button;
@@ -105,23 +104,7 @@ void GameWindow::buildBoard() {
     // prompt or the end buttons come and go.
     grid->setSizeConstraint(QLayout::SetNoConstraint);
 
-    const auto find = [this]<typename T>(T *&widget, const char *name) {
-        widget = board->findChild<T *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(widget);
-    };
-    find(info, "info");
-    find(doorButtons[0], "door1");
-    find(doorButtons[1], "door2");
-    find(doorButtons[2], "door3");
-    find(winCount, "winCount");
-    find(lossesCount, "lossesCount");
-    find(winPCount, "winPCount");
-    find(autoYBtn, "autoYBtn");
-    find(autoNBtn, "autoNBtn");
-    find(switchLabel, "switchLabel");
-    find(switchYes, "switchYes");
-    find(playAgainBtn, "playAgainBtn");
-    info->setText(infoText);
+    label(Row::Info)->setText(infoText);
     updateStats(); // the fresh score, measured by the first fit
 }
 
@@ -193,51 +176,58 @@ void GameWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
 }
 
-// Keys stand for buttons: each works whatever has the focus, but only where
-// its button could be pressed, through the same guards.
+// Each button's key stands for it, whatever has the focus (keypad digits
+// too, which Qt matches to the digits); the window's own keys work in every
+// phase.
 void GameWindow::addKeys() {
-    const auto key = [this](QKeySequence sequence, auto action) {
-        connect(new QShortcut(sequence, this), &QShortcut::activated, this, action);
-    };
-    for (int door = 1; door <= kDoorCount; ++door)
-        key(QKeySequence(Qt::Key_0 + door), [this, door] { pickDoor(door); }); // keypad too
-    key(QKeySequence(Qt::Key_Y), [this] { answer(true); });
-    key(QKeySequence(Qt::Key_N), [this] { answer(false); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_N), &GameWindow::playAgain);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
-    key(QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
-    // Return and Enter press the button with the focus, as Space does.
-    const auto pressFocused = [this] {
-        auto *button = qobject_cast<QPushButton *>(focusWidget());
-        if (button && button->isVisible() && button->isEnabled())
-            button->click();
-    };
-    key(QKeySequence(Qt::Key_Return), pressFocused);
-    key(QKeySequence(Qt::Key_Enter), pressFocused);
+    for (const Control &control : controls())
+        if (control.key.key() != Qt::Key_unknown)
+            connect(new QShortcut(control.key, this), &QShortcut::activated, this,
+                    [this, row = control.id] { press(row); });
+    for (const WindowKey &key : windowKeys()) {
+        auto *shortcut = new QShortcut(this);
+        QList<QKeySequence> sequences = QKeySequence::keyBindings(key.standard);
+        if (sequences.isEmpty())
+            sequences.append(key.fallback);
+        shortcut->setKeys(sequences);
+        connect(shortcut, &QShortcut::activated, this, [this, press = key.press] { press(*this); });
+    }
 }
 
-void GameWindow::pickDoor(int door) {
-    if (currentPhase == Phase::Picking)
-        switchDecision(door);
+// A press of a control, by mouse, key or screen reader, reaches the game only
+// where the control's row shows it and lets it be pressed: never a door while
+// a switch is to be decided, nor the switch prompt's buttons while they are
+// hidden.
+void GameWindow::press(Row row) {
+    if (pressable(row, currentPhase))
+        controls()[std::size_t(row)].press(*this);
 }
 
-void GameWindow::answer(bool switches) {
-    if (currentPhase != Phase::Deciding)
-        return;
-    if (switches)
-        switchY(promptPick);
-    else
-        switchN(promptPick);
+void GameWindow::pressFocused() {
+    if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+        button->click(); // which a hidden or disabled button ignores
 }
 
-void GameWindow::playAgain() {
-    if (currentPhase == Phase::Finished)
-        reset();
+bool GameWindow::pressable(Row row, Phase phase) const {
+    const Control &control = controls()[std::size_t(row)];
+    return control.press && control.shownIn.testFlag(phase) && control.pressableIn.testFlag(phase);
 }
 
-void GameWindow::playBatch(std::string_view decision) {
-    if (currentPhase == Phase::Picking)
-        autoPlay(decision);
+// The button a phase brings that the player can press in no other phase:
+// the first door, Yes, Play Again. It takes the keyboard when the button
+// that had it goes.
+QWidget *GameWindow::firstButtonOf(Phase phase) const {
+    for (const Control &control : controls())
+        if (pressable(control.id, phase) &&
+            std::none_of(std::begin(kPhases), std::end(kPhases), [&](Phase other) {
+                return other != phase && pressable(control.id, other);
+            }))
+            return widget(control.id);
+    Q_UNREACHABLE();
+}
+
+QLabel *GameWindow::label(Row row) const {
+    return static_cast<QLabel *>(widget(row));
 }
 
 void GameWindow::traceAnswer() {
@@ -298,10 +288,8 @@ void GameWindow::refresh() {
         return;
     QWidget *const focused = focusWidget();
 
-    const bool deciding = currentPhase == Phase::Deciding;
-    const bool finished = currentPhase == Phase::Finished;
-    if (deciding)
-        switchLabel->setText(texts::prompt(promptTarget));
+    if (currentPhase == Phase::Deciding)
+        label(Row::SwitchLabel)->setText(texts::prompt(promptTarget));
     // New controls are shown before old ones go, so that keyboard focus can
     // move on to them.
     for (const bool shown : {true, false})
@@ -310,15 +298,13 @@ void GameWindow::refresh() {
                 widgets[i]->setVisible(shown);
     change_all_doors(currentPhase);
     change_automation(currentPhase);
-    info->setText(infoText);
+    label(Row::Info)->setText(infoText);
     updateStats();
 
     // When the button that had the keyboard went away, the first button of
     // the new state takes over, so a keyboard player can go straight on.
-    if (focused && !(focused->isVisible() && focused->isEnabled())) {
-        QWidget *const first = deciding ? switchYes : finished ? playAgainBtn : doorButtons[0];
-        first->setFocus(Qt::OtherFocusReason);
-    }
+    if (focused && !(focused->isVisible() && focused->isEnabled()))
+        firstButtonOf(currentPhase)->setFocus(Qt::OtherFocusReason);
 
     // Last, so that a screen reader says it after the newly focused button.
     if (pendingNews != News::Nothing) {
@@ -346,22 +332,17 @@ QString GameWindow::news() const {
 // The doors and the batch buttons are what a phase lets the player press or
 // not, as the table says.
 void GameWindow::change_all_doors(Phase phase) {
-    for (QPushButton *door : doorButtons)
-        door->setEnabled(pressable(door, phase));
+    for (const Row door : {Row::Door1, Row::Door2, Row::Door3})
+        widget(door)->setEnabled(pressable(door, phase));
 }
 
 void GameWindow::change_automation(Phase phase) {
-    for (QPushButton *button : {autoYBtn, autoNBtn})
-        button->setEnabled(pressable(button, phase));
-}
-
-bool GameWindow::pressable(const QWidget *control, Phase phase) const {
-    const auto at = std::find(widgets.begin(), widgets.end(), control);
-    return controls()[std::size_t(at - widgets.begin())].pressableIn.testFlag(phase);
+    for (const Row button : {Row::AutoYBtn, Row::AutoNBtn})
+        widget(button)->setEnabled(pressable(button, phase));
 }
 
 void GameWindow::updateStats() {
-    winCount->setText(QString::number(stats.wins));
-    lossesCount->setText(QString::number(stats.losses));
-    winPCount->setText(QString::fromStdString(stats.winPercent()));
+    label(Row::WinCount)->setText(QString::number(stats.wins));
+    label(Row::LossesCount)->setText(QString::number(stats.losses));
+    label(Row::WinPCount)->setText(QString::fromStdString(stats.winPercent()));
 }

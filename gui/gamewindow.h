@@ -1,6 +1,5 @@
 #pragma once
 
-#include "doors.h"
 #include "game.h"
 #include "phases.h"
 #include "stats.h"
@@ -17,14 +16,15 @@ class DoorSource;
 class TraceSink;
 class QGridLayout;
 class QLabel;
-class QPushButton;
 class WindowFit;
 
 // The game's only window. It owns the score and the game in progress, shows
 // them, and turns button presses and keys into moves of the game.
 //
-// The controls are one table (gamewindow.cpp), from which the window builds
-// and places them, sizes them, and shows and enables them in each phase.
+// The controls are one table (controls.cpp), from which the window builds
+// and places them, sizes them, shows and enables them in each phase, gives
+// them their keys and hands the keyboard focus on; a press, by mouse, key or
+// screen reader, reaches the game only where its row lets it.
 // The handlers change the window's state (phase, texts) and then call
 // refresh(), which brings the widgets in line with that state and with the
 // table. During a batch refresh() holds back until the last
@@ -54,20 +54,22 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Control; // a row of the window's table of controls
+    enum class Row : int; // a control, by its place in the table
+    struct Control;       // a row of the window's table of controls
+    struct WindowKey;     // a key of the window's own, not of a control
     static std::span<const Control> controls();
+    static std::span<const WindowKey> windowKeys();
     void buildBoard();
     void addKeys();
     QSize largestPhaseSize() const;
+    QWidget *widget(Row row) const { return widgets[std::size_t(row)]; }
+    QLabel *label(Row row) const;
+    bool pressable(Row row, Phase phase) const;
+    void press(Row row);
+    void pressFocused();
+    QWidget *firstButtonOf(Phase phase) const;
 
-    // What the buttons and their keys do, each only where its button could
-    // be pressed.
-    void pickDoor(int door);
-    void answer(bool switches);
-    void playAgain();
-    void playBatch(std::string_view decision);
-
-    // The moves of the game, which the guards above and the batch call.
+    // The moves of the game, which the rows' presses and the batch call.
     void switchDecision(int guessedDoorNum);
     void switchY(int doorNum);
     void switchN(int doorNum);
@@ -81,7 +83,6 @@ private:
     void refresh();
     void change_all_doors(Phase phase);
     void change_automation(Phase phase);
-    bool pressable(const QWidget *control, Phase phase) const;
     void updateStats();
     void traceAnswer();
     QString news() const;
@@ -101,23 +102,12 @@ private:
     enum class News { Nothing, Move, Score };
     News pendingNews = News::Nothing;
 
-    // Every control of the table, in its order. The switch prompt and the
-    // end-of-game pair among them are built once and shown or hidden with
-    // the phase; a button is never deleted inside its own click.
+    // Every control of the table, in its order (widget(row)). The switch
+    // prompt and the end-of-game pair among them are built once and shown or
+    // hidden with the phase; a button is never deleted inside its own click.
     std::vector<QWidget *> widgets;
     QWidget *board = nullptr; // every control, in the grid
     QGridLayout *grid = nullptr;
     WindowFit *fit = nullptr;
-    // The controls the game changes, found in the table by name.
-    QLabel *info = nullptr;
-    QPushButton *doorButtons[kDoorCount] = {};
-    QLabel *winCount = nullptr;
-    QLabel *lossesCount = nullptr;
-    QLabel *winPCount = nullptr;
-    QPushButton *autoYBtn = nullptr;
-    QPushButton *autoNBtn = nullptr;
-    QLabel *switchLabel = nullptr;
-    QPushButton *switchYes = nullptr;
-    QPushButton *playAgainBtn = nullptr;
     Announcer *announcer = nullptr;
 };

@@ -284,6 +284,8 @@ private slots:
     void cleanup();
     void endsTheGame_data();
     void endsTheGame();
+    void hiddenButtonsDoNothing_data();
+    void hiddenButtonsDoNothing();
     void playsAWholeGameByKeyboard();
     void everyControlSaysWhatItIs();
     void announcesEachMoveOnce_data();
@@ -297,11 +299,14 @@ private slots:
     void scrollsWhenGivenLessRoom();
     void drawsATitleBarWithoutMaximise_data();
     void drawsATitleBarWithoutMaximise();
+    void titleBarClicksAsTheDesktopSays_data();
+    void titleBarClicksAsTheDesktopSays();
     void speaksEachLanguage_data();
     void speaksEachLanguage();
 
 private:
-    std::optional<bool> keyboard; // whether the display gives the window a keyboard
+    std::optional<bool> keyboard;     // whether the display gives the window a keyboard
+    std::optional<bool> stackingSeen; // whether it says which window is on top
     QString platformStyle;
     QFont platformFont;
     QPalette platformPalette;
@@ -553,25 +558,35 @@ void WindowTest::cleanup() {
 
 void WindowTest::endsTheGame_data() {
     QTest::addColumn<Phase>("phase");
-    QTest::addColumn<bool>("byExit"); // or closed by the window system
-    QTest::newRow("Exit pressed") << Phase::Finished << true;
-    QTest::newRow("closed while deciding") << Phase::Deciding << false;
-    QTest::newRow("closed while picking") << Phase::Picking << false;
+    QTest::addColumn<QString>("how"); // Exit, a key, or "close" from the window system
+    QTest::newRow("Exit pressed") << Phase::Finished << "Exit";
+    QTest::newRow("closed while deciding") << Phase::Deciding << "close";
+    QTest::newRow("closed while picking") << Phase::Picking << "close";
+    QTest::newRow("Ctrl+Q while picking") << Phase::Picking << "Ctrl+Q";
+    QTest::newRow("Ctrl+W while deciding") << Phase::Deciding << "Ctrl+W";
 }
 
-// Exit, and a close from the window system in any state, close the window
-// and so end the application's event loop, which ends the game.
+// Exit, and a close from the window system or by the quit and close keys in
+// any state, close the window and so end the application's event loop,
+// which ends the game.
 void WindowTest::endsTheGame() {
     QFETCH(Phase, phase);
-    QFETCH(bool, byExit);
+    QFETCH(QString, how);
     Table t({2});
     reach(t, phase);
+    if (how.startsWith(u"Ctrl")) {
+        t.window.activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &t.window; }))
+            QSKIP("This display gives the window no keyboard (a compositor with no seat)");
+    }
     QTimer::singleShot(0, &t.window, [&] {
-        if (byExit) {
+        if (how == u"Exit") {
             t.click("exitBtn");
-        } else { // as a window manager's close button does
+        } else if (how == u"close") { // as a window manager's close button does
             QCloseEvent close;
             QCoreApplication::sendEvent(t.window.windowHandle(), &close);
+        } else {
+            QTest::keySequence(&t.window, QKeySequence(how));
         }
     });
     QTimer stillOpen; // a window that stays ends the loop all the same
@@ -580,6 +595,37 @@ void WindowTest::endsTheGame() {
     stillOpen.start(5000);
     QVERIFY2(QApplication::exec() == 0, "the event loop did not end with the window");
     QVERIFY(!t.window.isVisible());
+}
+
+void WindowTest::hiddenButtonsDoNothing_data() {
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("picking") << Phase::Picking;
+    QTest::newRow("deciding") << Phase::Deciding;
+    QTest::newRow("finished") << Phase::Finished;
+}
+
+// A button its phase hides or disables does nothing, pressed all the same
+// (a screen reader's press action reaches a hidden button): the game and the
+// score stay as they were, and the window stays open.
+void WindowTest::hiddenButtonsDoNothing() {
+    QFETCH(Phase, phase);
+    Table t({3, 2, 3});
+    reach(t, phase);
+    const Lines traced = t.trace.lines;
+    const QStringList score = t.score();
+    QStringList pressed;
+    for (QPushButton *button : t.window.findChildren<QPushButton *>())
+        if (!button->isVisible() || !button->isEnabled()) {
+            button->click();
+            pressed.append(button->objectName());
+        }
+    settle();
+    QVERIFY2(!pressed.isEmpty(), "every button can be pressed");
+    const QString which = pressed.join(u' ');
+    QVERIFY2(t.window.isVisible(), qPrintable(which + ": the window closed"));
+    QVERIFY2(t.trace.lines == traced, qPrintable(which + ": the game moved"));
+    QCOMPARE(t.window.phase(), phase);
+    QCOMPARE(t.score(), score);
 }
 
 // Tab walks the buttons that can be pressed in reading order, Space presses
@@ -768,23 +814,31 @@ void WindowTest::keysDoWhatTheirButtonsDo() {
 }
 
 // The player cannot resize the window: it keeps the size that fits its font,
-// and tells the window manager so. Maximised all the same (from a title bar
-// that offers it regardless), it stays as it was.
+// and tells the window system so, as the least and the largest size of its
+// window. Maximised all the same (from a title bar that offers it
+// regardless), it stays as it was; resized from outside, it stays where the
+// window system holds windows to those sizes (Wayland and Windows do; an X
+// server without a window manager, and Qt's offscreen platform, do not).
 void WindowTest::keepsOneSize() {
     Table t;
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
     const QSize size = t.window.size();
-    QCOMPARE(t.window.minimumSize(), size);
-    QCOMPARE(t.window.maximumSize(), size);
-    t.window.resize(size + QSize(200, 100));
-    settle();
-    QCOMPARE(t.window.size(), size);
+    QWindow &window = *t.window.windowHandle();
+    QCOMPARE(window.minimumSize(), size);
+    QCOMPARE(window.maximumSize(), size);
     const QPoint at = t.window.pos();
     t.window.setWindowState(Qt::WindowMaximized);
     QVERIFY(QTest::qWaitFor([&] { return !t.window.isMaximized(); }, 2000));
     settle();
     QCOMPARE(t.window.size(), size);
     QCOMPARE(t.window.pos(), at);
+
+    window.resize(size + QSize(200, 100));
+    settle();
+    const QString platform = QGuiApplication::platformName();
+    if (platform != u"wayland" && platform != u"windows")
+        QSKIP("this window system resizes a window beyond its largest size");
+    QCOMPARE(t.window.size(), size);
 }
 
 void WindowTest::fitsOnceBeforeItIsShown_data() {
@@ -1006,6 +1060,72 @@ void WindowTest::drawsATitleBarWithoutMaximise() {
 
     QTest::mouseClick(bar->findChild<QAbstractButton *>(QStringLiteral("close")), Qt::LeftButton);
     QTRY_VERIFY(!t.window.isVisible());
+}
+
+void WindowTest::titleBarClicksAsTheDesktopSays_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("action"); // in GNOME's words
+    for (const auto &[button, name] :
+         {std::pair(Qt::MiddleButton, "middle"), std::pair(Qt::RightButton, "right")})
+        for (const char *action : {"minimize", "lower", "none"})
+            QTest::addRow("%s click, %s", name, action) << button << QString::fromLatin1(action);
+}
+
+// A middle or a right click on the window's own title bar does what the
+// desktop says for that button: minimise, lower the window below the others,
+// or nothing. The other button is set to another action meanwhile, so that
+// the two settings cannot be taken for each other. (Where the window system
+// does not say which window is on top, lowering is not seen.)
+void WindowTest::titleBarClicksAsTheDesktopSays() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, action);
+    const bool middle = button == Qt::MiddleButton;
+    const QByteArray other = action == u"minimize" ? "lower" : "minimize";
+    const auto restore = qScopeGuard([] { // GNOME's own
+        setTitleBarSetting("action-middle-click-titlebar", "none");
+        setTitleBarSetting("action-right-click-titlebar", "menu");
+    });
+    if (!setTitleBarSetting(middle ? "action-middle-click-titlebar" : "action-right-click-titlebar",
+                            qPrintable(action)) ||
+        !setTitleBarSetting(middle ? "action-right-click-titlebar" : "action-middle-click-titlebar",
+                            other))
+        QSKIP("the desktop's title bar settings cannot be read here");
+    const QByteArray desktopBefore = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME"); // which has a task list to bring it back from
+    const auto restoreDesktop = qScopeGuard([&] { qputenv("XDG_CURRENT_DESKTOP", desktopBefore); });
+
+    const QRect place(100, 100, 300, 200);
+    QWidget behind;
+    behind.setGeometry(place);
+    behind.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&behind));
+    QWidget window;
+    window.setGeometry(place);
+    auto *bar = new TitleBar(window);
+    bar->setGeometry(0, 0, place.width(), bar->sizeHint().height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    StateWatch asked;
+    window.installEventFilter(&asked);
+    // Whether the window system says which window is on top (asked once):
+    // raising the one behind brings it there, and raising the window brings
+    // it back.
+    const auto onTop = [&] { return QGuiApplication::topLevelAt(place.center()); };
+    if (stackingSeen != false) {
+        behind.raise();
+        stackingSeen = QTest::qWaitFor([&] { return onTop() == behind.windowHandle(); }, 1000);
+        window.raise();
+        stackingSeen =
+            *stackingSeen && QTest::qWaitFor([&] { return onTop() == window.windowHandle(); });
+    }
+
+    QTest::mouseClick(bar, button, {}, bar->rect().center());
+    settle();
+    QCOMPARE(asked.minimised, action == u"minimize");
+    if (*stackingSeen)
+        QTRY_COMPARE(onTop() == behind.windowHandle(), action == u"lower");
+    else if (action == u"lower")
+        QSKIP("this window system does not say which window is on top");
 }
 
 void WindowTest::speaksEachLanguage_data() {
