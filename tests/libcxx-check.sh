@@ -47,7 +47,6 @@ if cmake -S "$source_dir" -B "$work/build" -DTRIVARRO_MODEL_ONLY=ON -DTRIVARRO_W
     else
         fail "modelcheck is not linked with libc++: $(ldd "$check")"
     fi
-    "$check" writer 2>&1 || fail "the trace writer's cases with libc++"
     "$check" play 2026 >"$work/trace" || fail "games and batches with libc++: status $?"
     ! grep -Evx 'Answer: [123]|Removed: [123]|New Guess: [123]|----------|Score: [0-9]+ [0-9]+ [0-9]+%' \
         "$work/trace" | grep -q . || fail "a trace line out of place with libc++"

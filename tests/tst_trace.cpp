@@ -1,5 +1,6 @@
 // The trace writer against the readers people give it: one that keeps up, one
-// that pauses and resumes, one that has gone, and a full disk.
+// that pauses and resumes, one that has gone, and a full disk; on POSIX
+// systems, and on Windows (run under wine), where pipes work otherwise.
 #include "testpipe.h"
 #include "trace.h"
 
@@ -12,9 +13,11 @@
 #include <string>
 #include <thread>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -55,12 +58,18 @@ class TraceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { std::signal(SIGPIPE, SIG_IGN); } // as the game does
+#ifndef _WIN32
+    void initTestCase() {
+        std::signal(SIGPIPE, SIG_IGN);
+    } // as the game does
+#endif
     void holdsLinesWhileTheReaderPauses();
     void dropsAndCountsLinesPastItsBound();
     void dropsLinesNobodyCanTake_data();
     void dropsLinesNobodyCanTake();
+#ifndef _WIN32 // a file size limit
     void endsAtAFileThatFillsUp();
+#endif
     void stopsAtOnceWhileTheReaderPauses();
 };
 
@@ -130,9 +139,11 @@ void TraceTest::dropsLinesNobodyCanTake_data() {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("stop"); // empty: dropped without a word
     QTest::newRow("reader gone") << "gone" << QString();
+#ifndef _WIN32
     QTest::newRow("descriptor closed") << "closed" << QString();
     QTest::newRow("disk full") << "/dev/full"
                                << "No space left on device";
+#endif
 }
 
 // A reader that has gone, a closed descriptor or a full disk: nothing waits
@@ -145,12 +156,16 @@ void TraceTest::dropsLinesNobodyCanTake() {
     int fd = pipe.writeEnd;
     if (output == "gone") {
         pipe.closeReadEnd();
-    } else if (output == "closed") {
-        fd = 1000; // a number nothing has open
-        QVERIFY(fcntl(fd, F_GETFD) == -1);
     } else {
-        fd = open(qPrintable(output), O_WRONLY);
-        QVERIFY(fd >= 0);
+#ifndef _WIN32
+        if (output == "closed") {
+            fd = 1000; // a number nothing has open
+            QVERIFY(fcntl(fd, F_GETFD) == -1);
+        } else {
+            fd = open(qPrintable(output), O_WRONLY);
+            QVERIFY(fd >= 0);
+        }
+#endif
     }
     {
         QueuedTrace trace(fd);
@@ -162,10 +177,13 @@ void TraceTest::dropsLinesNobodyCanTake() {
         QCOMPARE(stopped.line, stop.isEmpty() ? 0u : 1u);
         QCOMPARE(QString::fromStdString(stopped.reason), stop);
     }
+#ifndef _WIN32
     if (output.startsWith('/'))
         close(fd);
+#endif
 }
 
+#ifndef _WIN32
 // A file that fills up part way through a line (here a file size limit; a
 // full disk does the same): the file keeps whole lines only, the trace ends
 // there and says at which line, and lines written once there is room again
@@ -198,6 +216,7 @@ void TraceTest::endsAtAFileThatFillsUp() {
     QCOMPARE(written.size(), 76 * 13);
     QVERIFY(written.endsWith("New Guess: 1\n"));
 }
+#endif
 
 // Ending the writer with lines still waiting for a paused reader does not
 // wait for that reader. The writer is ended on a thread of its own, so that a

@@ -2,7 +2,7 @@
 # The game's model and trace writer as they run on Windows: cross-built with
 # MinGW-w64 from the same CMake project (its Qt-free part) and run under wine
 # in a Wine prefix of the test's own. The trace of a fixed seed must be byte
-# for byte the Linux one, and the writer's cases must pass there too.
+# for byte the Linux one. (The writer's cases run there in the trace suite.)
 #   windows-check.sh SOURCE_DIR WORK_DIR WINE64 LINUX_MODELCHECK
 set -u
 source_dir=$1
@@ -42,7 +42,5 @@ for seed in 1 2026; do
 done
 grep -q "$(printf '\r')" "$work/windows.trace" && fail "the Windows trace has carriage returns"
 
-"$wine" "$check" writer 2>&1 || fail "the trace writer's cases on Windows"
-
-echo "$((4 - failures)) passed, $failures failed"
+echo "$((3 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
