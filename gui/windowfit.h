@@ -35,11 +35,13 @@ struct SizeRule {
 // Fits the game's window to the fonts its controls draw with and to the room
 // its screen has, and keeps it fitted.
 //
-// Each control is as large as its rule makes it in its font, so that no phase
-// of the game moves or resizes anything. The window is as large as the board
-// needs for its largest phase, so that the player sees it keep one size; it
-// is no larger than its screen has room for, where the controls that may
-// give up height do so first, and where even that is too much it scrolls.
+// Each control is as large as its rule makes it in its font, whatever it
+// shows, so that no phase of the game resizes a control (the rows a phase
+// adds or takes away move those below them). The window is as large as the
+// board needs for its largest phase, so that the player sees it keep one
+// size; it is no larger than its screen has room for, where the controls
+// that may give up height do so first, and where even that is too much it
+// scrolls.
 // Sizes follow a change of font, style or style sheet, of the screen or its
 // room, and of the window's frame.
 class WindowFit final : public QObject {
