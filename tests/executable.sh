@@ -7,63 +7,98 @@ game=$1
 xwindow=$2
 . "$(dirname "$0")/scriptlib.sh"
 
+passes=0
+ok() {
+    echo "ok: $*"
+    passes=$((passes + 1))
+}
+
 expect_quiet() {
     [ ! -s "$work/err" ] || fail "$1 wrote to standard error: $(cat "$work/err")"
 }
 
-# Starts the game with standard output sent as $2 says, closes its window
-# from outside, and expects status 0 and on standard error nothing, or the
-# line $3.
-closes_cleanly() {
-    case $2 in
-    file) "$game" >"$work/out" 2>"$work/err" & ;;
-    closed) "$game" >&- 2>"$work/err" & ;;
-    full) "$game" >/dev/full 2>"$work/err" & ;;
+batch=$(printf 'RNN%.0s' $(seq 500))
+
+# One run of the game, as a case of the table below ($name ... $said) gives
+# it: started with the environment $environment (arguments to env, or -)
+# and its standard output as $output says (file, closed, full); where a
+# window is expected, the keys $keys (or -) played once it is ready, then
+# ended as $ending says (close: from its frame; else the keys to press; -:
+# no window is expected). Expects the exit status $exits, the trace's shape
+# $trace (-: not looked at) and on standard error $said, a pattern (empty:
+# nothing).
+run_case() {
+    failed=$failures
+    [ "$environment" != - ] || environment=
+    : >"$work/out"
+    # shellcheck disable=SC2086
+    case $output in
+    file) env $environment "$game" >"$work/out" 2>"$work/err" & ;;
+    closed) env $environment "$game" >&- 2>"$work/err" & ;;
+    full) env $environment "$game" >/dev/full 2>"$work/err" & ;;
     esac
     pid=$!
-    "$xwindow" close 'Trivarro!' || fail "$1: no window"
-    reap "$pid" 10
-    [ "$status" = 0 ] || fail "$1: ended with status $status"
-    if [ -n "${3:-}" ]; then
-        [ "$(cat "$work/err")" = "$3" ] || fail "$1: said $(cat "$work/err")"
-    else
-        expect_quiet "$1"
+    if [ "$ending" != - ]; then
+        game_ready "$xwindow" 'Trivarro!' || fail "$name: no window"
+        # shellcheck disable=SC2086
+        [ "$keys" = - ] || { "$xwindow" key 'Trivarro!' $keys && "$xwindow" ping 'Trivarro!' 5; }
+        # shellcheck disable=SC2086
+        if [ "$ending" = close ]; then
+            "$xwindow" close 'Trivarro!'
+        else
+            "$xwindow" key 'Trivarro!' $ending
+        fi
     fi
-    echo "ok: $1"
+    reap "$pid" 10
+    [ "$status" = "$exits" ] || fail "$name: ended with status $status"
+    [ "$trace" = - ] || traced "$trace" "$work/out" ||
+        fail "$name: trace not as expected ($(wc -l <"$work/out") lines: $(head -c 60 "$work/out"))"
+    # shellcheck disable=SC2254
+    case $(cat "$work/err") in
+    $said) ;;
+    *) fail "$name: said $(cat "$work/err")" ;;
+    esac
+    [ "$failures" != "$failed" ] || ok "$name$([ -s "$work/err" ] && echo ": $(cat "$work/err")")"
 }
 
-closes_cleanly "closed from its frame" file
-grep -Eqx 'Answer: [123]' "$work/out" && [ "$(wc -l <"$work/out")" -eq 1 ] ||
-    fail "the trace is not one Answer line: $(cat "$work/out")"
-# Exit, pressed after a game, and a close from the frame while the switch
-# prompt is shown end the game too: status 0, nothing said, the trace whole.
-for way in "Exit pressed" "closed while deciding"; do
-    "$game" >"$work/out" 2>"$work/err" &
-    pid=$!
-    game_ready "$xwindow" 'Trivarro!' || fail "$way: no window"
-    # shellcheck disable=SC2086
-    "$xwindow" click 'Trivarro!' $door1_at
-    "$xwindow" ping 'Trivarro!' 5
-    if [ "$way" = "Exit pressed" ]; then
-        # shellcheck disable=SC2086
-        "$xwindow" click 'Trivarro!' $yes_at
-        "$xwindow" ping 'Trivarro!' 5
-        # shellcheck disable=SC2086
-        "$xwindow" click 'Trivarro!' $exit_at
-        game_trace=ARNN
-    else
-        "$xwindow" close 'Trivarro!'
-        game_trace=ARN
-    fi
-    reap "$pid" 10
-    [ "$status" = 0 ] || fail "$way: ended with status $status"
-    [ "$(shape "$work/out")" = "$game_trace" ] || fail "$way: trace $(cat "$work/out")"
-    expect_quiet "$way"
-    echo "ok: $way"
-done
+# How the game ends, whatever happens to its standard output: status 0 and
+# the whole trace, closed from its frame, by Exit, or by the quit and close
+# keys; in the player's language a game and a batch by keys trace as in
+# English, for the trace is not the player's to read; without a display, or
+# without the platform plugin asked for, one line in the player's language
+# and status 1. (From door 1 the Tab key reaches Switch; after a game, from
+# Play Again it reaches Exit.)
+#   name | environment | output | keys | ending | exits | trace | said
+while IFS='|' read -r name environment output keys ending exits trace said; do
+    run_case </dev/null
+done <<CASES
+closed from its frame|-|file|-|close|0|A|
+Exit pressed|-|file|1 y Tab|space|0|ARNN|
+closed while deciding|-|file|1|close|0|ARN|
+standard output closed|-|closed|-|close|0|-|
+standard output on a full disk|-|full|-|close|0|-|trivarro: the trace stopped at line 1: No space left on device
+Ctrl+Q ends the game|-|file|Tab Tab Tab space|Control_L+q|0|A$batch|
+Ctrl+W ends the game|-|file|Tab Tab Tab space|Control_L+w|0|A$batch|
+a game and a batch by keys in German|LANGUAGE=de|file|1 y Control_L+n Tab Tab Tab space|Control_L+q|0|ARNNSA$batch|
+a game and a batch by keys in Japanese|LANGUAGE=ja|file|1 y Control_L+n Tab Tab Tab space|Control_L+q|0|ARNNSA$batch|
+a game and a batch by keys in Arabic|LANGUAGE=ar|file|1 y Control_L+n Tab Tab Tab space|Control_L+q|0|ARNNSA$batch|
+no display|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY is not set, WAYLAND_DISPLAY is not set)
+no display at :97|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY=:97, WAYLAND_DISPLAY is not set)
+no display, in German|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE LANGUAGE=de|file|-|-|1||trivarro: kann kein Fenster öffnen: keine Anzeige erreichbar (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt)
+missing platform plugin|QT_QPA_PLATFORM=nonexistent|file|-|-|1||trivarro: cannot open a window: Could not find the Qt platform plugin "nonexistent"*
+CASES
 
 # The window shows the application's icon from its first frame on, at the
 # sizes a title bar draws, and soon after at every size the desktop uses.
+every_icon() {
+    icons=$("$xwindow" icons 'Trivarro!')
+    for size in 16x16 32x32 48x48 64x64; do
+        case " $icons " in
+        *" $size "*) ;;
+        *) return 1 ;;
+        esac
+    done
+}
 "$game" >/dev/null 2>"$work/err" &
 pid=$!
 "$xwindow" wait 'Trivarro!' || fail "icon: no window"
@@ -73,42 +108,10 @@ case "$first" in
 *) fail "the window is shown without its title bar's icon: $first" ;;
 esac
 game_ready "$xwindow" 'Trivarro!' || fail "icon: no answer"
-icons=
-tries=0
-while [ -z "$icons" ] && [ "$tries" -lt 20 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-    icons=$("$xwindow" icons 'Trivarro!')
-done
+wait_for 2 every_icon || fail "window icon without every size: $icons"
 "$xwindow" close 'Trivarro!'
 reap "$pid" 10
-for size in 16x16 32x32 48x48 64x64; do
-    case " $icons " in
-    *" $size "*) ;;
-    *) fail "window icon has no $size: $icons" ;;
-    esac
-done
-echo "ok: window icon ($icons)"
-
-closes_cleanly "standard output closed" closed
-closes_cleanly "standard output on a full disk" full \
-    "trivarro: the trace stopped at line 1: No space left on device"
-
-# Ctrl+Q (and Ctrl+W) end the game as Exit does: status 0, the whole trace.
-for keys in Control_L+q Control_L+w; do
-    "$game" >"$work/out" 2>"$work/err" &
-    pid=$!
-    game_ready "$xwindow" 'Trivarro!' || fail "$keys: no window"
-    # shellcheck disable=SC2086
-    "$xwindow" click 'Trivarro!' $switch_at
-    "$xwindow" key 'Trivarro!' "$keys"
-    reap "$pid" 10
-    [ "$status" = 0 ] || fail "$keys: ended with status $status"
-    [ "$(shape "$work/out")" = "A$(printf 'RNN%.0s' $(seq 500))" ] ||
-        fail "$keys: trace not whole ($(wc -l <"$work/out") lines)"
-    expect_quiet "$keys"
-    echo "ok: $keys ends the game"
-done
+ok "window icon ($icons)"
 
 # --help and --version answer without a display, and trace nothing.
 for option in --help --version; do
@@ -120,7 +123,7 @@ for option in --help --version; do
     [ "$option" = --version ] || grep -q 'man 6 trivarro' "$work/out" || fail "--help: no manual"
 done
 grep -Eqx 'trivarro [0-9]+\.[0-9]+\.[0-9]+' "$work/out" || fail "--version: $(cat "$work/out")"
-echo "ok: --help and --version"
+ok "--help and --version"
 
 # A reader that has gone before the first line: the write fails, the game
 # goes on, and ends as usual.
@@ -132,7 +135,7 @@ echo "ok: --help and --version"
 wait
 [ "$(cat "$work/status")" = 0 ] || fail "reader gone: ended with status $(cat "$work/status")"
 expect_quiet "reader gone"
-echo "ok: reader gone"
+ok "reader gone"
 
 # SIGTERM, SIGINT and SIGHUP from the session end it at once and quietly,
 # with every line it traced already on its output.
@@ -150,7 +153,7 @@ for signal in TERM INT HUP; do
     grep -Eqx 'Answer: [123]' "$work/first" || fail "SIG$signal: trace lost: $(cat "$work/first")"
     expect_quiet "SIG$signal"
     rm -f "$work/pipe"
-    echo "ok: SIG$signal"
+    ok "SIG$signal"
 done
 
 # A reader that pauses, like a pager nobody scrolls: the game plays on and
@@ -166,16 +169,13 @@ start_paused() {
     exec 3<"$work/paused"
     game_ready "$xwindow" 'Trivarro!' || fail "$1: no window"
     for _ in $(seq "$batches"); do
-        # shellcheck disable=SC2086
-        "$xwindow" click 'Trivarro!' $switch_at
-        # shellcheck disable=SC2086
-        "$xwindow" click 'Trivarro!' $play_again_at
+        "$xwindow" key 'Trivarro!' Tab Tab Tab space Control_L+n
     done
 }
 
 expected=A
 for _ in $(seq "$batches"); do
-    expected="$expected$(printf 'RNN%.0s' $(seq 500))SA"
+    expected="$expected${batch}SA"
 done
 
 # Reads what waits in the paused pipe, then expects the game ($1) to end with
@@ -198,11 +198,10 @@ flags=$(sed -n 's/^flags:[[:space:]]*//p' "/proc/$pid/fdinfo/1")
 "$xwindow" close 'Trivarro!'
 "$xwindow" gone 'Trivarro!' 1 || fail "paused reader: the window stays after its close"
 # The reader comes back only seconds later: the game waits for it as long.
-sleep 2
-kill -0 "$pid" 2>/dev/null || fail "paused reader: ended before its trace was read"
+! wait_for 2 ended "$pid" || fail "paused reader: ended before its trace was read"
 reads_whole_trace "paused reader" 0
 expect_quiet "paused reader"
-echo "ok: paused reader ($(wc -l <"$work/out") lines)"
+ok "paused reader ($(wc -l <"$work/out") lines)"
 
 # Asked to end while the reader pauses: it ends within a second.
 start_paused "SIGTERM, paused reader"
@@ -211,7 +210,7 @@ reap "$pid" 1
 [ "$status" != hung ] || fail "SIGTERM with a paused reader did not end the game"
 exec 3<&-
 expect_quiet "SIGTERM, paused reader"
-echo "ok: SIGTERM, paused reader (status $status)"
+ok "SIGTERM, paused reader (status $status)"
 
 # The X server goes away while the reader pauses: the reader still gets
 # every line, in order, and the game ends with status 1 and says why. (An X
@@ -222,11 +221,12 @@ start_paused "display lost"
 "$xwindow" ping 'Trivarro!' 5 || fail "display lost: the window does not answer"
 DISPLAY=$outer_display
 kill "$xserver"
-sleep 2
+# The game notices while its reader still pauses.
+wait_for 5 test -s "$work/err" || fail "display lost: nothing said while the reader paused"
 reads_whole_trace "display lost" 1
 grep -qx "trivarro: the connection to the display was lost" "$work/err" ||
     fail "display lost: said $(cat "$work/err")"
-echo "ok: display lost ($(wc -l <"$work/out") lines, status $status)"
+ok "display lost ($(wc -l <"$work/out") lines, status $status)"
 
 # The same under GNOME's platform theme, where GTK has a connection of its
 # own to the display and may notice its loss before Qt does (then GTK ends
@@ -244,15 +244,14 @@ for run in $(seq "$losses"); do
     pid=$!
     exec 3<"$work/paused"
     game_ready "$xwindow" 'Trivarro!' || fail "display lost under GTK, run $run: no window"
-    # Batches by keys, which do not depend on where the theme's font puts
-    # the buttons: from door 1 the Tab key reaches Switch.
     for _ in $(seq "$batches"); do
         "$xwindow" key 'Trivarro!' Tab Tab Tab space Control_L+n
     done
     "$xwindow" ping 'Trivarro!' 5
     DISPLAY=$outer_display
     kill "$xserver"
-    sleep 1
+    # Until the game or GTK notices, while the reader still pauses.
+    wait_for 5 noticed "$pid"
     cat <&3 >"$work/out"
     exec 3<&-
     count_whole_loss "display lost under GTK, run $run" "$expected"
@@ -269,18 +268,16 @@ pid=$!
 exec 3<"$work/paused"
 game_ready "$xwindow" 'Trivarro!' || fail "slow reader: no window"
 for _ in $(seq 30); do
-    # shellcheck disable=SC2086
-    "$xwindow" click 'Trivarro!' $switch_at
-    # shellcheck disable=SC2086
-    "$xwindow" click 'Trivarro!' $play_again_at
+    "$xwindow" key 'Trivarro!' Tab Tab Tab space Control_L+n
 done
 "$xwindow" ping 'Trivarro!' 5 || fail "slow reader: the window does not answer"
 : >"$work/out"
+# The reader takes 4 KB, then pauses a little (its pace, not a wait), and so on.
 while [ "$(dd bs=4096 count=1 status=none | tee -a "$work/out" | wc -c)" -gt 0 ]; do
     sleep 0.02
 done <&3 &
 reader=$!
-sleep 0.3
+wait_for 2 test -s "$work/out"
 kill -s TERM "$pid"
 reap "$pid" 1
 [ "$status" = 143 ] || fail "SIGTERM, slow reader: ended with status $status"
@@ -290,7 +287,7 @@ exec 3<&-
     ! grep -Evx 'Answer: [123]|Removed: [123]|New Guess: [123]|----------' "$work/out" |
     grep -v '^QStandardPaths' | grep -q . ||
     fail "SIGTERM, slow reader: a line torn or out of place"
-echo "ok: SIGTERM, slow reader ($(wc -l <"$work/out") lines, status $status)"
+ok "SIGTERM, slow reader ($(wc -l <"$work/out") lines, status $status)"
 
 # Standard output on a small disk that fills up and later has room again:
 # every line in the file is whole, and the game says where the trace stopped.
@@ -301,14 +298,11 @@ if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=16k tmpfs "$work/small" 2>/dev/n
     "$game" >"$work/small/trace" 2>"$work/err" &
     pid=$!
     game_ready "$xwindow" 'Trivarro!' || fail "full disk: no window"
-    # shellcheck disable=SC2086
-    "$xwindow" click 'Trivarro!' $switch_at
+    "$xwindow" key 'Trivarro!' Tab Tab Tab space
     "$xwindow" ping 'Trivarro!' 5
     rm "$work/small/filler"
-    # shellcheck disable=SC2086
-    "$xwindow" click 'Trivarro!' $play_again_at
-    # shellcheck disable=SC2086
-    "$xwindow" click 'Trivarro!' $switch_at
+    "$xwindow" key 'Trivarro!' Control_L+n Tab Tab Tab space
+    "$xwindow" ping 'Trivarro!' 5
     "$xwindow" close 'Trivarro!'
     reap "$pid" 10
     cp "$work/small/trace" "$work/out"
@@ -316,55 +310,15 @@ if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=16k tmpfs "$work/small" 2>/dev/n
     lines=$(wc -l <"$work/out")
     [ "$status" = 0 ] || fail "full disk: ended with status $status"
     # The trace of the batch, up to some line.
-    case "A$(printf 'RNN%.0s' $(seq 500))" in
+    case "A$batch" in
     "$(shape "$work/out")"*) [ "$(tail -c 1 "$work/out" | od -An -c | tr -d ' ')" = '\n' ] ;;
     *) false ;;
     esac || fail "full disk: not whole lines in order: $(tail -c 40 "$work/out")"
     grep -qx "trivarro: the trace stopped at line $((lines + 1)): No space left on device" \
         "$work/err" || fail "full disk: said $(cat "$work/err")"
-    echo "ok: full disk ($lines lines kept; $(cat "$work/err"))"
+    ok "full disk ($lines lines kept; $(cat "$work/err"))"
 else
-    echo "ok: full disk: skipped, as mounting a small file system needs root"
+    ok "full disk: skipped, as mounting a small file system needs root"
 fi
 
-# A platform plugin that does not exist: Qt's reason, not a missing display.
-QT_QPA_PLATFORM=nonexistent "$game" >"$work/out" 2>"$work/err"
-status=$?
-[ "$status" = 1 ] && [ "$(wc -l <"$work/err")" = 1 ] && [ ! -s "$work/out" ] &&
-    grep -q 'Could not find the Qt platform plugin "nonexistent"' "$work/err" ||
-    fail "missing platform plugin: status $status: $(cat "$work/err")"
-echo "ok: missing platform plugin: $(cat "$work/err")"
-
-# In the player's language: a game by keys (door 1, yes, Ctrl+N), a batch by
-# keys (from door 1 the Tab key reaches Switch) and Ctrl+Q, with the same
-# trace as in English: the trace is not the player's to read.
-for language in de ja ar; do
-    LANGUAGE=$language "$game" >"$work/out" 2>"$work/err" &
-    pid=$!
-    game_ready "$xwindow" 'Trivarro!' || fail "$language: no window"
-    "$xwindow" key 'Trivarro!' 1 y Control_L+n Tab Tab Tab space Control_L+q
-    reap "$pid" 10
-    [ "$status" = 0 ] || fail "$language: ended with status $status"
-    [ "$(shape "$work/out")" = "ARNNSA$(printf 'RNN%.0s' $(seq 500))" ] ||
-        fail "$language: trace not whole or not as in English ($(head -c 60 "$work/out"))"
-    expect_quiet "$language"
-    echo "ok: a game and a batch by keys in $language"
-done
-
-# No display to be had: one line on standard error and status 1.
-for display in unset :97; do
-    if [ "$display" = unset ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-            "$game" >"$work/out" 2>"$work/err"
-    else
-        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$game" >"$work/out" \
-            2>"$work/err"
-    fi
-    status=$?
-    [ "$status" = 1 ] || fail "no display ($display): ended with status $status"
-    [ "$(wc -l <"$work/err")" = 1 ] || fail "no display ($display): $(cat "$work/err")"
-    [ ! -s "$work/out" ] || fail "no display ($display): traced $(cat "$work/out")"
-    echo "ok: no display ($display): $(cat "$work/err")"
-done
-
-finish 26
+finish $((passes + failures))

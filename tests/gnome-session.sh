@@ -84,16 +84,35 @@ keys() {
     DISPLAY=$outer_display XAUTHORITY=$outer_auth "$xwindow" key mutter "$@"
 }
 
-# Waits until the game ($pid, tracing to $1) takes keys: presses 1 until the
-# trace shows the door opened (once the game has a door picked, 1 does nothing).
+# Presses 1, and says whether the game (tracing to $1) has taken a key: the
+# trace shows the door opened (once the game has a door picked, 1 does
+# nothing).
+takes_keys() {
+    keys 1
+    grep -q '^Removed:' "$1"
+}
+
+# Waits until the game takes keys.
 until_it_takes_keys() {
-    tries=0
-    until grep -q '^Removed:' "$1"; do
-        tries=$((tries + 1))
-        [ "$tries" -le 50 ] || return 1
-        keys 1
-        sleep 0.2
-    done
+    wait_for 10 takes_keys "$1"
+}
+
+# Whether the game $1 has used no processor time for half a second: it has
+# done all that the keys it was sent asked of it.
+idle() {
+    ticks=$(cut -d' ' -f14-15 "/proc/$1/stat" 2>/dev/null)
+    if [ "$ticks" = "${idle_ticks:-}" ]; then
+        idle_polls=$((idle_polls + 1))
+    else
+        idle_ticks=$ticks
+        idle_polls=0
+    fi
+    [ "$idle_polls" -ge 5 ]
+}
+
+# Whether the game's window has moved or changed its size since $frame.
+moved() {
+    [ "$("$xwindow" frame 'Trivarro!')" != "$frame" ]
 }
 
 # The whole window suite, as each kind of client. (With Qt's own fonts,
@@ -141,13 +160,12 @@ for kind in wayland x11 socket socket-qt; do
         frame="$*"
         DISPLAY=$outer_display XAUTHORITY=$outer_auth \
             "$xwindow" double mutter $(($1 + $3 / 2)) $(($2 - $7 / 2))
-        sleep 1
-        [ "$("$xwindow" frame 'Trivarro!')" = "$frame" ] ||
+        ! wait_for 1 moved ||
             fail "x11: a double click on the title bar moved the window: $("$xwindow" frame 'Trivarro!')"
         export DISPLAY="$outer_display" XAUTHORITY="$outer_auth"
     fi
     keys y Control_L+n Tab Tab Tab space
-    until_traced "ARNNSA$batch" "$work/out"
+    wait_for 5 traced "ARNNSA$batch" "$work/out"
     keys Alt_L+F4
     reap "$pid" 10
     [ "$status" = 0 ] || fail "$kind: closed by mutter: ended with status $status"
@@ -188,9 +206,10 @@ for kind in wayland x11; do
         for _ in $(seq 6); do
             keys Tab Tab Tab space Control_L+n
         done
-        sleep 1
+        idle_polls=0
+        wait_for 10 idle "$pid"
         stop_mutter KILL
-        sleep 1
+        wait_for 5 noticed "$pid"
         kill -s CONT "$reader"
         wait "$reader"
         count_whole_loss "$kind, run $run" "ARNS$expected"

@@ -20,21 +20,28 @@ mkdir -p "$HOME/.config/gtk-3.0"
 openbox >"$work/openbox.log" 2>&1 &
 manager=$!
 trap 'kill "$manager" 2>/dev/null; rm -rf "$work"' EXIT
+# Whether the window has its frame and lies on the screen, frame and all;
+# keeps in $frame X Y WIDTH HEIGHT of the window, then the frame's LEFT RIGHT
+# TOP BOTTOM.
+framed_on_screen() {
+    # shellcheck disable=SC2046
+    set -- $("$xwindow" frame 'Trivarro!')
+    frame="$*"
+    [ $# = 8 ] && [ $(($1 - $5)) -ge 0 ] && [ $(($2 - $7)) -ge 0 ] &&
+        [ $(($1 + $3 + $6)) -le "$width" ] && [ $(($2 + $4 + $8)) -le "$height" ] &&
+        [ "$7" -gt 0 ]
+}
+
 for points in 14 24; do
     printf '[Settings]\ngtk-font-name=DejaVu Sans %s\n' "$points" >"$HOME/.config/gtk-3.0/settings.ini"
     QT_QPA_PLATFORMTHEME=gtk3 "$game" >/dev/null 2>"$work/err" &
     pid=$!
     game_ready "$xwindow" 'Trivarro!' || fail "$points pt: no window"
-    sleep 0.5 # the frame comes, and the window makes room for it
-    # X Y WIDTH HEIGHT of the window, then the frame's LEFT RIGHT TOP BOTTOM.
-    # shellcheck disable=SC2046
-    set -- $("$xwindow" frame 'Trivarro!')
-    if [ $# = 8 ] && [ $(($1 - $5)) -ge 0 ] && [ $(($2 - $7)) -ge 0 ] &&
-        [ $(($1 + $3 + $6)) -le "$width" ] && [ $(($2 + $4 + $8)) -le "$height" ] &&
-        [ "$7" -gt 0 ]; then
-        echo "ok: $points pt: window $3x$4 at $1,$2 in a frame of $5 $6 $7 $8, on a ${width}x$height screen"
+    # Until the frame comes, and the window makes room for it.
+    if wait_for 5 framed_on_screen; then
+        echo "ok: $points pt: window and frame ($frame) on the ${width}x$height screen"
     else
-        fail "$points pt: the window or its frame is off the ${width}x$height screen: $*"
+        fail "$points pt: the window or its frame is off the ${width}x$height screen: $frame"
     fi
     # A window of one size: neither the manager nor the window's own hints
     # offer to maximise it.

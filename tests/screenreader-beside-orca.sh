@@ -35,6 +35,11 @@ own_orca() {
     done
 }
 
+# Whether no Orca of this user runs, in any process namespace.
+no_orca_of_this_user() {
+    ! pgrep -u "$(id -u)" -x orca >/dev/null
+}
+
 orca_home
 log="$work/players-orca.log"
 orca=$(own_orca)
@@ -47,12 +52,11 @@ else
     attempts=0
     until start_orca "$log" >"$work/start.out"; do
         attempts=$((attempts + 1))
-        [ "$attempts" -le 12 ] || {
+        echo "waiting for another Orca of this user to end"
+        [ "$attempts" -le 3 ] && wait_for 120 no_orca_of_this_user || {
             cat "$work/start.out"
             exit 1
         }
-        echo "waiting for another Orca of this user to end"
-        sleep 10
     done
     ours=1
     echo "the player's Orca runs (process $orca)"

@@ -1,9 +1,10 @@
 #!/bin/sh
 # The game as a blind player hears it: Debian's Orca screen reader, run on a
 # session bus, an accessibility bus and a virtual X display of the test's own,
-# with its debug log recording all it would say. One game is played by mouse
-# and one by keyboard, the score is reset and a batch is played; what Orca
-# said is checked against the trace, which tells what the window showed.
+# with its debug log recording all it would say. Two games are played by
+# keys, the score is reset and a batch is played, then a game and a batch in
+# German; what Orca said is checked against the trace, which tells what the
+# window showed.
 #
 # Orca refuses to start while another Orca of the same user runs anywhere on
 # the machine (a player's own, or a second test run's), and its --replace
@@ -47,10 +48,21 @@ log="$work/orca.log"
 spoken() {
     sed -n "s/^.*SPEECH OUTPUT: 'notification \\(.*\\)'{.*$/\\1/p" "$log"
 }
-# Gives Orca time to take in what the last move changed before the next
-# one. (Its log is written in blocks, so it cannot be watched line by line.)
-settle() {
-    sleep 1.5
+# Whether Orca has spoken $1 notifications so far.
+heard() {
+    [ "$(grep -c "SPEECH OUTPUT: 'notification " "$log")" -ge "$1" ]
+}
+# Whether Orca has found the game $1 times on the accessibility bus.
+found_programs() {
+    [ "$(grep -c 'children-changed:add for \[desktop frame | main\].*\[application | trivarro\]' "$log")" -ge "$1" ]
+}
+# Plays the keys that follow, then waits until Orca has taken in the move
+# they make, its notification the $1th, before the next one.
+move() {
+    notifications=$1
+    shift
+    "$xwindow" key "$w" "$@"
+    wait_for 10 heard "$notifications" || fail "Orca heard no notification $notifications"
 }
 
 start_orca "$log" || exit 1
@@ -59,31 +71,37 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/trace" 2>"$work/err" &
 pid=$!
 w='Trivarro!'
 game_ready "$xwindow" "$w" || fail "no window"
-# shellcheck disable=SC2086
-{
-    # A game by mouse, switching, the answer a few milliseconds after the
-    # pick, faster than Orca reads; Reset Stats; Play Again.
-    "$xwindow" click "$w" $door1_at && sleep 0.005 && "$xwindow" click "$w" $yes_at && settle
-    "$xwindow" click "$w" $reset_at && settle
-    "$xwindow" click "$w" $play_again_at && settle
-    # A game by keyboard, staying: focus is on door 1 after Play Again.
-    "$xwindow" key "$w" space && settle
-    "$xwindow" key "$w" Tab space && settle
-    "$xwindow" key "$w" space && settle
-    # A batch of 500, always switching.
-    "$xwindow" click "$w" $switch_at && settle
-}
+# A game switching, the answer a moment after the pick, faster than Orca
+# reads; Reset Stats (from Play Again, which the result hands the focus,
+# Tab reaches it past Exit); Play Again (the next button Tab reaches).
+move 2 1 y
+move 3 Tab Tab space
+move 4 Tab space
+# A game by Space and Tab, staying: focus is on door 1 after Play Again.
+move 5 space
+move 6 Tab space
+move 7 space
+# A batch of 500, always switching: from door 1 the Tab key reaches Switch.
+move 8 Tab Tab Tab space
 "$xwindow" close "$w"
 wait "$pid"
 
-# A batch in German, played by keys: from door 1 the Tab key reaches Switch.
-# Orca takes a moment to find a new program on the bus, longer on a busy
-# machine, and reads a notification only while its window is there.
+# In German, by keys: a game switching, Play Again and a batch. Orca takes a
+# moment to find a new program on the bus, longer on a busy machine, and
+# reads a notification only while its window is there. It finds the door
+# that has the focus, then says the button the pick hands it, in German as
+# the window shows them.
 LANGUAGE=de QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/trace-de" 2>"$work/err" &
 pid=$!
 game_ready "$xwindow" "$w" || fail "no window in German"
-settle && settle
-"$xwindow" key "$w" Tab Tab Tab space && settle && settle && settle
+wait_for 30 found_programs 2 || fail "Orca did not find the game in German"
+move 9 1
+grep -q "focus: for \[push button | Tür 1\]" "$log" ||
+    fail "Orca did not hear of door 1 in German: $(grep -o 'focus: for \[push button | [^]]*' "$log" | tail -1)"
+grep -qi "SPEECH OUTPUT: 'ja push button" "$log" || fail "Orca did not hear the Ja button"
+move 10 y
+move 11 Control_L+n
+move 12 Tab Tab Tab space
 "$xwindow" close "$w"
 wait "$pid"
 stop_orca
@@ -118,17 +136,26 @@ END {
     wins += batchWins; losses = 501 - wins
     print result(lastWon) " " score()
 }' "$work/trace" >"$work/expected"
-# What the German batch should say: its last result and the score.
+# What the German game and batch should say.
 awk '
-/^Answer: /    { prize = $NF }
-/^Removed: /   { games++ }
-/^New Guess: / { final[games] = $NF }
+function result(won) { return won ? "DU HAST EIN AUTO GEWONNEN!" : "DU HAST VERLOREN!" }
+function score(games) {
+    return sprintf("Siege %d, Niederlagen %d, Siegquote %.0f%%", wins, games - wins,
+        100 * wins / games)
+}
+/^Answer: /    { answers++; prize[answers] = $NF }
+/^Removed: /   { games++; removed[games] = $NF; drawn[games] = answers }
+/^New Guess: / { if (!(games in target)) target[games] = $NF; final[games] = $NF }
 END {
-    for (game = 1; game <= games; game++) wins += (final[game] == prize)
-    won = (final[games] == prize)
-    printf "%s Siege %d, Niederlagen %d, Siegquote %.0f%%\n",
-        won ? "DU HAST EIN AUTO GEWONNEN!" : "DU HAST VERLOREN!", wins, games - wins,
-        100 * wins / games
+    printf "Tür 1 gewählt. Tür %d entfernt. Möchtest du zu Tür %d wechseln?\n", removed[1],
+        target[1]
+    won = (final[1] == prize[1]); wins = won
+    print result(won) " " score(1)
+    print "Wähle eine Tür:"
+    for (game = 2; game <= games; game++) {
+        won = (final[game] == prize[drawn[game]]); wins += won
+    }
+    print result(won) " " score(games)
 }' "$work/trace-de" >>"$work/expected"
 spoken >"$work/spoken"
 if cmp -s "$work/expected" "$work/spoken"; then
@@ -143,5 +170,5 @@ fi
 echo "Orca's full speech for the game:"
 sed -n "s/^.*SPEECH OUTPUT: '\\(.*\\)'{.*$/    \\1/p" "$log"
 [ "$(grep -c '^Removed: ' "$work/trace")" = 502 ] || fail "trace: not 2 games and a batch"
-[ "$(grep -c '^Removed: ' "$work/trace-de")" = 500 ] || fail "German trace: not a batch"
+[ "$(grep -c '^Removed: ' "$work/trace-de")" = 501 ] || fail "German trace: not a game and a batch"
 finish 3

@@ -1,7 +1,8 @@
-# Sourced by the shell tests: a scratch folder removed at exit (with the
-# runtime folder Qt wants), a tally of failures, how a game ended, the shape
-# of its trace and whether it came whole through the display's loss, and
-# where the game's buttons are for tests that click them.
+# Sourced by the shell tests (which run under a POSIX shell with "local", as
+# Debian's dash and bash are): a scratch folder removed at exit (with the
+# runtime folder Qt wants), a tally of failures, the one way to wait for
+# something, how a game ended, the shape of its trace and whether it came
+# whole through the display's loss.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -19,23 +20,42 @@ finish() {
     [ "$failures" -eq 0 ]
 }
 
-# Waits for the background game $1 to end, at most $2 seconds, and sets
-# status to its exit status, or to "hung". (A zombie still answers kill -0, so
-# the test looks at /proc where it can.)
-reap() {
-    tries=0
-    while kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt $(($2 * 10)) ]; then
-            kill -9 "$1"
-            wait "$1"
-            status=hung
-            return
-        fi
+# Waits until the command that follows succeeds, trying ten times a second
+# for at most $1 seconds; returns 1 when the time runs out. Every test waits
+# through this, for a condition, never for a fixed time.
+wait_for() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@"; do
+        [ "$tries" -gt 0 ] || return 1
+        tries=$((tries - 1))
         sleep 0.1
     done
+}
+
+# Whether the process $1 has ended. (A zombie still answers kill -0, so this
+# looks at /proc where it can.)
+ended() {
+    ! kill -0 "$1" 2>/dev/null || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null
+}
+
+# Waits for the background game $1 to end, at most $2 seconds, and sets
+# status to its exit status, or to "hung".
+reap() {
+    if ! wait_for "$2" ended "$1"; then
+        kill -9 "$1"
+        wait "$1"
+        status=hung
+        return
+    fi
     wait "$1"
     status=$?
+}
+
+# Whether the game $1 has said something on its standard error ($work/err)
+# or ended: it has noticed the loss of its display.
+noticed() {
+    [ -s "$work/err" ] || ended "$1"
 }
 
 # The trace as one letter a line: Answer, separator, Removed, New Guess.
@@ -44,13 +64,9 @@ shape() {
         -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
 }
 
-# Waits, at most five seconds, until the trace $2 has the shape $1.
-until_traced() {
-    tries=0
-    until [ "$(shape "$2")" = "$1" ] || [ "$tries" -gt 50 ]; do
-        tries=$((tries + 1))
-        sleep 0.1
-    done
+# Whether the trace $2 has the shape $1.
+traced() {
+    [ "$(shape "$2")" = "$1" ]
 }
 
 # After a run ($1 names it) in which the display went away: counts the run in
@@ -84,21 +100,20 @@ report_losses() {
 # process id) runs, at most $1 seconds; otherwise says that $3 did not
 # start, shows its log $4, and fails.
 until_started() {
-    seconds=$1
-    server=$2
-    name=$3
-    log=$4
+    local seconds=$1 server=$2 name=$3 log=$4
     shift 4
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt $((seconds * 10)) ] || ! kill -0 "$server" 2>/dev/null; then
-            echo "$name did not start:"
-            cat "$log"
-            return 1
-        fi
-        sleep 0.1
-    done
+    wait_for "$seconds" started_while "$server" "$@" && ! ended "$server" || {
+        echo "$name did not start:"
+        cat "$log"
+        return 1
+    }
+}
+
+# Whether the process $1 has ended or the command that follows succeeds.
+started_while() {
+    local server=$1
+    shift
+    ended "$server" || "$@"
 }
 
 # Starts a virtual X server of the script's own, of size $1 (WIDTHxHEIGHT),
@@ -140,20 +155,32 @@ orca_home() {
 }
 
 # Starts Orca ($orca) with its debug log in $1, and waits until it speaks.
+# The log is written a line at a time (Python would hold it back in blocks
+# until Orca ends), so that a test can wait for what Orca has said.
 start_orca() {
-    orca --user-prefs "$work/orca-prefs" --debug-file "$1" >"$work/orca.out" 2>&1 &
+    mkdir -p "$work/orca-python"
+    cat >"$work/orca-python/sitecustomize.py" <<'PYTHON'
+import builtins
+
+_open = builtins.open
+
+
+def _open_by_lines(file, mode="r", buffering=-1, *args, **kwargs):
+    if buffering == -1 and "w" in mode and "b" not in mode:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+
+
+builtins.open = _open_by_lines
+PYTHON
+    PYTHONPATH="$work/orca-python${PYTHONPATH:+:$PYTHONPATH}" \
+        orca --user-prefs "$work/orca-prefs" --debug-file "$1" >"$work/orca.out" 2>&1 &
     orca=$!
-    tries=0
-    until grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$1" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ "$tries" -le 300 ] && kill -0 "$orca" 2>/dev/null || {
-            echo "Orca did not start:"
-            cat "$work/orca.out"
-            tail -20 "$1"
-            return 1
-        }
-        sleep 0.1
-    done
+    until_started 30 "$orca" Orca "$work/orca.out" \
+        grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$1" 2>/dev/null || {
+        tail -20 "$1"
+        return 1
+    }
 }
 
 # Stops that Orca (which may hang as it shuts down) and the speech-dispatcher
@@ -165,15 +192,6 @@ stop_orca() {
         [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
     done
 }
-
-# Where Qt's default font puts the game's buttons, as X Y in its window. Yes
-# (while deciding) and Switch (while picking) share a place.
-door1_at="55 190"
-yes_at="165 307"
-switch_at="165 307"
-reset_at="165 41"
-play_again_at="165 347"
-exit_at="275 347"
 
 # Waits until the game's window ($2, found by xwindow $1) is shown and its
 # event loop answers, so that clicks sent from now on reach laid-out buttons.

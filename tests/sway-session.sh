@@ -74,7 +74,7 @@ for theme in gtk3 qt; do
         keys 1
     done
     keys y ctrl+n Tab Tab Tab space
-    until_traced "ARNNSA$batch" "$work/out"
+    wait_for 5 traced "ARNNSA$batch" "$work/out"
     swaymsg kill >"$work/kill.log" 2>&1 || echo "swaymsg kill: $(cat "$work/kill.log")"
     reap "$pid" 10
     [ "$status" = 0 ] || fail "$theme: closed by sway: ended with status $status"

@@ -8,21 +8,11 @@ command -v weston >/dev/null || {
     echo "no Wayland compositor: weston is not installed"
     exit 0
 }
-runtime=$(mktemp -d)
-trap 'kill "$compositor" 2>/dev/null; wait "$compositor" 2>/dev/null; rm -rf "$runtime"' EXIT
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR="$runtime"
+. "$(dirname "$0")/scriptlib.sh"
 weston --backend=headless-backend.so --socket=trivarro-test --idle-time=0 \
-    --width=1366 --height=768 >"$runtime/weston.log" 2>&1 &
+    --width=1366 --height=768 >"$work/weston.log" 2>&1 &
 compositor=$!
-tries=0
-until [ -S "$runtime/trivarro-test" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$compositor" 2>/dev/null; then
-        echo "weston did not start:"
-        cat "$runtime/weston.log"
-        exit 1
-    fi
-    sleep 0.1
-done
+trap 'kill "$compositor" 2>/dev/null; wait "$compositor" 2>/dev/null; rm -rf "$work"' EXIT
+until_started 10 "$compositor" weston "$work/weston.log" test -S "$XDG_RUNTIME_DIR/trivarro-test" ||
+    exit 1
 WAYLAND_DISPLAY=trivarro-test QT_QPA_PLATFORM=wayland "$@"

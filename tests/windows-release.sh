@@ -2,7 +2,7 @@
 # The Windows release as a player gets it: made by scripts/package-windows,
 # unpacked into an empty folder and played under wine, in a Wine prefix of
 # its own with nothing else on its path (no Qt, no MinGW), on a virtual X
-# server: a game by keys, a 500-game batch by mouse, Play Again, Ctrl+Q; and
+# server: a game, a 500-game batch, Play Again and Ctrl+Q, all by keys; and
 # the installer made beside it, installed, played, upgraded and removed.
 #   windows-release.sh SOURCE_DIR BUILD_DIR QT_FOR_WINDOWS XWINDOW WINE64
 set -u
@@ -66,39 +66,30 @@ fi
 
 start_wine "$wine" 1024x768
 
-# Where the Windows style puts the Switch and Play Again buttons under wine.
-switch_at="163 351"
-play_again_at="163 390"
 # Wine's windows answer no ping: each step waits for the trace to show it.
-traced() {
-    tries=0
-    until [ "$(wc -l <"$work/out")" -ge "$1" ]; do
-        tries=$((tries + 1))
-        [ "$tries" -le 200 ] || return 1
-        sleep 0.1
-    done
+has_lines() {
+    [ "$(wc -l <"$work/out")" -ge "$1" ]
 }
-# A game by keys, a batch by mouse, Play Again by mouse, then Ctrl+Q; what
-# went wrong first, if anything.
+# A game by keys (1, Y, Ctrl+N), a batch (from door 1 the Tab key reaches
+# Switch), Play Again with Space (the batch hands it the focus), then Ctrl+Q;
+# what went wrong first, if anything.
 play() {
-    "$xwindow" wait 'Trivarro!' 60 >/dev/null && traced 1 || {
+    "$xwindow" wait 'Trivarro!' 60 >/dev/null && wait_for 20 has_lines 1 || {
         echo "no window"
         return
     }
     "$xwindow" key 'Trivarro!' 1 y Control_L+n
-    traced 6 || {
+    wait_for 20 has_lines 6 || {
         echo "the game by keys: $(cat "$work/out")"
         return
     }
-    # shellcheck disable=SC2086
-    "$xwindow" click 'Trivarro!' $switch_at
-    traced 1506 || {
+    "$xwindow" key 'Trivarro!' Tab Tab Tab space
+    wait_for 20 has_lines 1506 || {
         echo "the batch: $(wc -l <"$work/out") trace lines"
         return
     }
-    # shellcheck disable=SC2086
-    "$xwindow" click 'Trivarro!' $play_again_at
-    traced 1508 || {
+    "$xwindow" key 'Trivarro!' space
+    wait_for 20 has_lines 1508 || {
         echo "Play Again: $(tail -n 2 "$work/out")"
         return
     }
