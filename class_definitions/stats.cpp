@@ -3,8 +3,12 @@
 #include <cmath>
 
 std::string Stats::winPercent() const {
+    return std::to_string(roundedWinPercent()) + "%";
+}
+
+int Stats::roundedWinPercent() const {
     if (wins == 0)
-        return "0%"; // also keeps a fresh score from dividing by zero
+        return 0; // also keeps a fresh score from dividing by zero
     const double share = static_cast<double>(wins) / static_cast<double>(wins + losses);
     const double percent = share * 100.0;
 
@@ -16,5 +20,5 @@ std::string Stats::winPercent() const {
     const double fraction = percent - whole;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
         whole += 1.0;
-    return std::to_string(static_cast<int>(whole)) + "%";
+    return static_cast<int>(whole);
 }

@@ -314,8 +314,7 @@ void GameWindow::refresh() {
 }
 
 QString GameWindow::news() const {
-    const QString score =
-        texts::score(stats.wins, stats.losses, QString::fromStdString(stats.winPercent()));
+    const QString score = texts::score(stats);
     if (pendingNews == News::Score)
         return score;
     switch (currentPhase) {
@@ -344,5 +343,5 @@ void GameWindow::change_automation(Phase phase) {
 void GameWindow::updateStats() {
     label(Row::WinCount)->setText(QString::number(stats.wins));
     label(Row::LossesCount)->setText(QString::number(stats.losses));
-    label(Row::WinPCount)->setText(QString::fromStdString(stats.winPercent()));
+    label(Row::WinPCount)->setText(texts::winPercent(stats));
 }

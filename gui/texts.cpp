@@ -1,6 +1,7 @@
 #include "texts.h"
 
 #include "doors.h"
+#include "stats.h"
 
 #include <QCoreApplication>
 
@@ -30,12 +31,19 @@ QString prompt(int target) {
         .arg(target);
 }
 
-QString score(std::uint64_t wins, std::uint64_t losses, const QString &winPercent) {
+QString winPercent(const Stats &stats) {
+    //: The win percentage under "Win %": %1 is the whole number, such as 67. Put the
+    //: percent sign where, and with the space, your language writes it: "%1 %" with a
+    //: no-break space (German, French), "%%1" (Turkish).
+    return QCoreApplication::translate("GameWindow", "%1%").arg(stats.roundedWinPercent());
+}
+
+QString score(const Stats &stats) {
     //: Said by the screen reader. %3 is the win percentage with its sign, such as 67%.
     return QCoreApplication::translate("GameWindow", "Wins %1, Losses %2, Win % %3")
-        .arg(wins)
-        .arg(losses)
-        .arg(winPercent);
+        .arg(stats.wins)
+        .arg(stats.losses)
+        .arg(winPercent(stats));
 }
 
 QString pickedAndPrompt(const QString &picked, const QString &prompt) {

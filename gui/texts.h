@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class Stats;
+
 // What the window says to the player, in every state of the game, in the
 // player's language (language.h).
 namespace texts {
@@ -16,7 +18,11 @@ QString won();
 QString lost();
 QString picked(int pick, int removed);
 QString prompt(int target);
-QString score(std::uint64_t wins, std::uint64_t losses, const QString &winPercent);
+// The win percentage as the player's language writes it ("67%", "67 %",
+// "%67"), from the score's own rounded number, in the digits 0 to 9 as every
+// other number of the window.
+QString winPercent(const Stats &stats);
+QString score(const Stats &stats);
 // What a screen reader hears after a pick, and after a game.
 QString pickedAndPrompt(const QString &picked, const QString &prompt);
 QString resultAndScore(const QString &result, const QString &score);

@@ -140,7 +140,7 @@ END {
 awk '
 function result(won) { return won ? "DU HAST EIN AUTO GEWONNEN!" : "DU HAST VERLOREN!" }
 function score(games) {
-    return sprintf("Siege %d, Niederlagen %d, Siegquote %.0f%%", wins, games - wins,
+    return sprintf("Siege %d, Niederlagen %d, Siegquote %.0f\302\240%%", wins, games - wins,
         100 * wins / games)
 }
 /^Answer: /    { answers++; prize[answers] = $NF }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -250,6 +251,21 @@ void loseAGame(Table &t) {
     t.click("playAgainBtn");
     t.clickDoor(t.window.gameState().rand % 3 + 1);
     t.click("switchNo");
+}
+
+// The win percentage `whole` as `language` writes it, after Unicode's locale
+// data (CLDR), in the digits 0 to 9: the sign after the number, after a
+// no-break space in German, French, Spanish and Russian, and before the
+// number in Turkish.
+QString percentAs(const QString &language, int whole) {
+    static const QHash<QString, QString> patterns{
+        {QStringLiteral("de"), QStringLiteral("%1\u00a0%")},
+        {QStringLiteral("es"), QStringLiteral("%1\u00a0%")},
+        {QStringLiteral("fr"), QStringLiteral("%1\u00a0%")},
+        {QStringLiteral("ru"), QStringLiteral("%1\u00a0%")},
+        {QStringLiteral("tr"), QStringLiteral("%%1")},
+    };
+    return patterns.value(language, QStringLiteral("%1%")).arg(whole);
 }
 
 QPalette darkPalette() {
@@ -1199,11 +1215,19 @@ void WindowTest::speaksEachLanguage() {
     const auto check = [&](const char *state) {
         const QString fault = fitFault(t, points, size);
         QVERIFY2(fault.isEmpty(), qPrintable(QString::fromLatin1(state) + ": " + fault));
-        for (const QString &text : shownTexts(t))
+        for (const QString &text : shownTexts(t)) {
             QVERIFY2(
                 !untranslated(text),
                 qPrintable(
                     QStringLiteral("%1: %2 is not translated").arg(QLatin1String(state), text)));
+            QVERIFY2(std::all_of(text.begin(), text.end(),
+                                 [](QChar c) { return !c.isDigit() || (c >= u'0' && c <= u'9'); }),
+                     qPrintable(QStringLiteral("%1: %2 mixes in other digits than 0 to 9")
+                                    .arg(QLatin1String(state), text)));
+        }
+        if (language != QLatin1String("pseudo"))
+            QCOMPARE(t.text("winPCount"),
+                     percentAs(language, t.window.score().roundedWinPercent()));
     };
     checkEveryState(t, check);
     loseAGame(t);

@@ -140,6 +140,11 @@
         <extracomment>Said by the screen reader after a game: the result, then the score.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The win percentage under &quot;Win %&quot;: %1 is the whole number, such as 67. Put the percent sign where, and with the space, your language writes it: &quot;%1 %&quot; with a no-break space (German, French), &quot;%%1&quot; (Turkish).</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
