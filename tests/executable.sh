@@ -125,6 +125,24 @@ done
 grep -Eqx 'trivarro [0-9]+\.[0-9]+\.[0-9]+' "$work/out" || fail "--version: $(cat "$work/out")"
 ok "--help and --version"
 
+# --help, in every language the game speaks, is translated and fits an
+# 80-column terminal, a CJK character counting as two columns.
+english=$("$game" --help)
+wide=
+for ts in "$(dirname "$0")"/../translations/trivarro_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#trivarro_}
+    LANGUAGE=$language "$game" --help >"$work/out"
+    width=$(LC_ALL=C.UTF-8 wc -L <"$work/out")
+    [ "$width" -le 80 ] || wide="$wide $language ($width columns)"
+    [ "$(cat "$work/out")" != "$english" ] || wide="$wide $language (in English)"
+done
+if [ -z "$wide" ]; then
+    ok "--help fits 80 columns in every language"
+else
+    fail "--help in:$wide"
+fi
+
 # A reader that has gone before the first line: the write fails, the game
 # goes on, and ends as usual.
 (

@@ -169,7 +169,8 @@ names the car&apos;s door. To keep it out of sight, start the game as
 More in the manual page: man 6 trivarro
 </source>
         <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
-        <translation>Utilisation : trivarro [--help] [--version] [options de Qt comme -stylesheet FICHIER]
+        <translation>Utilisation : trivarro [--help] [--version]
+                      [options de Qt comme -stylesheet FICHIER]
 
 L’énigme des trois portes. Une voiture se cache derrière l’une des trois
 portes : choisissez une porte, regardez s’ouvrir une porte perdante, puis

@@ -169,7 +169,8 @@ names the car&apos;s door. To keep it out of sight, start the game as
 More in the manual page: man 6 trivarro
 </source>
         <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
-        <translation>使い方: trivarro [--help] [--version] [-stylesheet ファイル などの Qt オプション]
+        <translation>使い方: trivarro [--help] [--version]
+                 [-stylesheet ファイル などの Qt オプション]
 
 3つのドアのパズルです。3つのドアのどれか1つの後ろに車が隠れています。ドアを
 1つ選ぶと、はずれのドアが1つ開きます。そのあと選んだドアを替えるか、そのまま

@@ -169,7 +169,8 @@ names the car&apos;s door. To keep it out of sight, start the game as
 More in the manual page: man 6 trivarro
 </source>
         <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
-        <translation>Использование: trivarro [--help] [--version] [параметры Qt, например -stylesheet ФАЙЛ]
+        <translation>Использование: trivarro [--help] [--version]
+                        [параметры Qt, например -stylesheet ФАЙЛ]
 
 Головоломка с тремя дверями. За одной из трёх дверей спрятан автомобиль:
 выберите дверь, посмотрите, как откроется пустая, а затем смените выбор или

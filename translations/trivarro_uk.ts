@@ -169,7 +169,8 @@ names the car&apos;s door. To keep it out of sight, start the game as
 More in the manual page: man 6 trivarro
 </source>
         <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
-        <translation>Використання: trivarro [--help] [--version] [параметри Qt, наприклад -stylesheet ФАЙЛ]
+        <translation>Використання: trivarro [--help] [--version]
+                       [параметри Qt, наприклад -stylesheet ФАЙЛ]
 
 Головоломка з трьома дверима. За одними з трьох дверей сховано автомобіль:
 виберіть двері, подивіться, як відчиняться порожні, а тоді змініть вибір або
