@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,8 +43,8 @@ void say(const QString &text) {
 
 // A message in the player's language (from any thread, before, while and
 // after the application exists).
-QString message(const char *text) {
-    return Language::outsideWindow("Messages", text);
+QString message(const char *text, std::optional<std::uint64_t> count = {}) {
+    return Language::outsideWindow("Messages", text, count);
 }
 
 void handOverAll(QueuedTrace &trace) {
@@ -62,11 +63,11 @@ void handOverAll(QueuedTrace &trace) {
 
 // What became of the trace, if not all of it reached the reader.
 void reportTrace(const QueuedTrace &trace) {
+    //: %n is the number of lines, %1 the size of what waited for the reader.
     if (const auto dropped = trace.dropped())
-        say(message(QT_TRANSLATE_NOOP("Messages",
-                                      "%1 trace lines were dropped: the trace's reader fell %2 MiB "
-                                      "behind"))
-                .arg(dropped)
+        say(message(QT_TRANSLATE_N_NOOP("Messages", "trace lines dropped: %n; the trace's reader "
+                                                    "fell %1 MiB behind"),
+                    dropped)
                 .arg(QueuedTrace::kDefaultBound >> 20));
     if (const QueuedTrace::Stop stop = trace.stoppedAt(); stop.line)
         say(message(QT_TRANSLATE_NOOP("Messages", "the trace stopped at line %1: %2"))

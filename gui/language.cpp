@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QLibraryInfo>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 // Where the build puts the game's translations: in the program itself.
 const QString kTranslations = QStringLiteral(":/i18n");
@@ -47,10 +50,18 @@ QStringList Language::shipped() {
     return languages;
 }
 
-QString Language::outsideWindow(const char *context, const char *text) {
+QString Language::outsideWindow(const char *context, const char *text,
+                                std::optional<std::uint64_t> count, const QLocale &locale) {
     QTranslator translator;
     QString translated;
-    if (loadGame(translator, QLocale::system()))
-        translated = translator.translate(context, text);
-    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    // Plural rules need only tell small numbers apart, and those past
+    // int's range end as the largest ones do.
+    const int n = count ? int(std::min<std::uint64_t>(*count, INT_MAX)) : -1;
+    if (loadGame(translator, locale))
+        translated = translator.translate(context, text, nullptr, n);
+    if (translated.isEmpty())
+        translated = QString::fromUtf8(text);
+    if (count)
+        translated.replace(QLatin1String("%n"), QString::number(*count));
+    return translated;
 }

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <cstdint>
+#include <optional>
+
 class QCoreApplication;
 
 // The player's language: the game speaks the first of the desktop's languages
@@ -28,9 +31,13 @@ public:
     static QStringList shipped();
 
     // The game's translation of a text outside the window (--help, the
-    // messages on standard error), for the desktop's languages, from any
-    // thread, whether or not the application exists.
-    static QString outsideWindow(const char *context, const char *text);
+    // messages on standard error), for the desktop's languages or `locale`'s,
+    // from any thread, whether or not the application exists. Where the text
+    // counts something (%n), `count` picks the language's plural form and
+    // stands for %n, in the digits 0 to 9.
+    static QString outsideWindow(const char *context, const char *text,
+                                 std::optional<std::uint64_t> count = {},
+                                 const QLocale &locale = QLocale::system());
 
 private:
     QCoreApplication &app;

@@ -33,6 +33,30 @@ for ts in $ts_files; do
         grep -B3 'type="unfinished"\|<translation></translation>\|<translation/>' "$ts" |
             grep '<source>' | head -10
     fi
+    # Every message that counts something (%n) is a plural message, with
+    # every form the language's grammar has, as many as lupdate makes for
+    # the language in a new file.
+    checks=$((checks + 1))
+    language=$(sed -n 's/.*<TS [^>]*language="\([^"]*\)".*/\1/p' "$ts")
+    rm -f "$work/new.ts"
+    # shellcheck disable=SC2086
+    "$lupdate" -silent $options "$@" -target-language "$language" -ts "$work/new.ts" \
+        >"$work/lupdate.out" 2>&1
+    forms=$(awk '/<message numerus="yes">/ { n = 0; counting = 1 }
+        counting && /<numerusform/ { n++ }
+        counting && /<\/message>/ { print n; exit }' "$work/new.ts")
+    faults=$(awk -v forms="$forms" '
+        /<message>/ { plain = 1 }
+        /<message numerus="yes">/ { plain = 0; n = 0; counting = 1 }
+        /<source>/ { source = $0; sub(/^ *<source>/, "", source); sub(/<\/source>.*/, "", source) }
+        plain && /<source>.*%n/ { print "not a plural message: " source }
+        counting && /<numerusform>[^<]+<\/numerusform>/ { n++ }
+        counting && /<\/message>/ {
+            if (n != forms) print n " of " forms " plural forms: " source
+            counting = 0
+        }' "$ts")
+    [ -n "$forms" ] && [ -z "$faults" ] ||
+        fail "$(basename "$ts") ($language, ${forms:-no} plural forms): $faults"
 done
 echo "$(echo $ts_files | wc -w) translations checked"
 finish "$checks"

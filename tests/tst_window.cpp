@@ -317,6 +317,8 @@ private slots:
     void drawsATitleBarWithoutMaximise();
     void titleBarClicksAsTheDesktopSays_data();
     void titleBarClicksAsTheDesktopSays();
+    void countsInEachLanguagesPluralForms_data();
+    void countsInEachLanguagesPluralForms();
     void speaksEachLanguage_data();
     void speaksEachLanguage();
 
@@ -1142,6 +1144,42 @@ void WindowTest::titleBarClicksAsTheDesktopSays() {
         QTRY_COMPARE(onTop() == behind.windowHandle(), action == u"lower");
     else if (action == u"lower")
         QSKIP("this window system does not say which window is on top");
+}
+
+void WindowTest::countsInEachLanguagesPluralForms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("said"); // up to the colon
+    const auto add = [](const char *language, const QList<int> &counts, const QStringList &said) {
+        for (qsizetype i = 0; i < counts.size(); ++i)
+            QTest::addRow("%s, %d", language, counts[i])
+                << QString::fromLatin1(language) << counts[i] << said[i];
+    };
+    const QList<int> counts{1, 2, 5, 22, 101};
+    add("pl", counts,
+        {"odrzucono 1 wiersz śladu", "odrzucono 2 wiersze śladu", "odrzucono 5 wierszy śladu",
+         "odrzucono 22 wiersze śladu", "odrzucono 101 wierszy śladu"});
+    add("ru", counts,
+        {"отброшена 1 строка журнала", "отброшены 2 строки журнала", "отброшено 5 строк журнала",
+         "отброшены 22 строки журнала", "отброшена 101 строка журнала"});
+    add("ar", counts,
+        {"أُسقط سطر واحد من السجل", "أُسقط سطران من السجل", "أُسقطت 5 أسطر من السجل",
+         "أُسقط 22 سطرًا من السجل", "أُسقط 101 سطر من السجل"});
+    add("C", {1, 22}, {"trace lines dropped", "trace lines dropped"});
+}
+
+// A message that counts something, outside the window as the player reads
+// it on standard error, takes the plural form the count needs in the
+// player's language.
+void WindowTest::countsInEachLanguagesPluralForms() {
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, said);
+    const QString message = Language::outsideWindow(
+        "Messages", "trace lines dropped: %n; the trace's reader fell %1 MiB behind",
+        std::uint64_t(count), QLocale(language));
+    QCOMPARE(message.section(u':', 0, 0), said);
+    QVERIFY2(message.contains(QString::number(count)) || count <= 2, qPrintable(message));
 }
 
 void WindowTest::speaksEachLanguage_data() {

@@ -192,10 +192,6 @@ Enter أو المسافة لضغط الزر الذي عليه التركيز؛ C
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>أُسقط %1 سطرًا من السجل: تأخر قارئ السجل بمقدار %2 ميبيبايت</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>توقف السجل عند السطر %1: %2</translation>
     </message>
@@ -218,6 +214,18 @@ Enter أو المسافة لضغط الزر الذي عليه التركيز؛ C
     <message>
         <source>cannot open a window: %1</source>
         <translation>تعذّر فتح نافذة: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>لم يُسقط أي سطر من السجل: تأخر قارئ السجل بمقدار %1 ميبيبايت</numerusform>
+            <numerusform>أُسقط سطر واحد من السجل: تأخر قارئ السجل بمقدار %1 ميبيبايت</numerusform>
+            <numerusform>أُسقط سطران من السجل: تأخر قارئ السجل بمقدار %1 ميبيبايت</numerusform>
+            <numerusform>أُسقطت %n أسطر من السجل: تأخر قارئ السجل بمقدار %1 ميبيبايت</numerusform>
+            <numerusform>أُسقط %n سطرًا من السجل: تأخر قارئ السجل بمقدار %1 ميبيبايت</numerusform>
+            <numerusform>أُسقط %n سطر من السجل: تأخر قارئ السجل بمقدار %1 ميبيبايت</numerusform>
+        </translation>
     </message>
 </context>
 <context>

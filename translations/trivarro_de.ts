@@ -195,10 +195,6 @@ Mehr in der Handbuchseite: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>%1 Protokollzeilen wurden verworfen: der Leser des Protokolls lag %2 MiB zurück</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>das Protokoll endete bei Zeile %1: %2</translation>
     </message>
@@ -221,6 +217,14 @@ Mehr in der Handbuchseite: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>kann kein Fenster öffnen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>%n Protokollzeile wurde verworfen: der Leser des Protokolls lag %1 MiB zurück</numerusform>
+            <numerusform>%n Protokollzeilen wurden verworfen: der Leser des Protokolls lag %1 MiB zurück</numerusform>
+        </translation>
     </message>
 </context>
 <context>

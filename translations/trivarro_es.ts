@@ -193,10 +193,6 @@ Más información en la página de manual: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>se descartaron %1 líneas de la traza: su lector se quedó %2 MiB atrás</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>la traza se detuvo en la línea %1: %2</translation>
     </message>
@@ -219,6 +215,14 @@ Más información en la página de manual: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>no se puede abrir una ventana: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>se descartó %n línea de la traza: su lector se quedó %1 MiB atrás</numerusform>
+            <numerusform>se descartaron %n líneas de la traza: su lector se quedó %1 MiB atrás</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -196,10 +196,6 @@ Plus d’informations dans la page de manuel : man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>%1 lignes de la trace ont été perdues : le lecteur de la trace avait %2 Mio de retard</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>la trace s’est arrêtée à la ligne %1 : %2</translation>
     </message>
@@ -222,6 +218,14 @@ Plus d’informations dans la page de manuel : man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>impossible d’ouvrir une fenêtre : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>%n ligne de la trace a été perdue : le lecteur de la trace avait %1 Mio de retard</numerusform>
+            <numerusform>%n lignes de la trace ont été perdues : le lecteur de la trace avait %1 Mio de retard</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -193,10 +193,6 @@ Altro nella pagina di manuale: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>%1 righe della traccia sono state scartate: il lettore della traccia era indietro di %2 MiB</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>la traccia si è fermata alla riga %1: %2</translation>
     </message>
@@ -219,6 +215,14 @@ Altro nella pagina di manuale: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>impossibile aprire una finestra: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>%n riga della traccia è stata scartata: il lettore della traccia era indietro di %1 MiB</numerusform>
+            <numerusform>%n righe della traccia sono state scartate: il lettore della traccia era indietro di %1 MiB</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -195,10 +195,6 @@ Ctrl+W で終了します。
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>記録の %1 行を破棄しました: 記録の読み手が %2 MiB 遅れました</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>記録は %1 行目で止まりました: %2</translation>
     </message>
@@ -221,6 +217,13 @@ Ctrl+W で終了します。
     <message>
         <source>cannot open a window: %1</source>
         <translation>ウィンドウを開けません: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>記録の %n 行を破棄しました: 記録の読み手が %1 MiB 遅れました</numerusform>
+        </translation>
     </message>
 </context>
 <context>

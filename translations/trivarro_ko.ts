@@ -194,10 +194,6 @@ More in the manual page: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>기록 %1줄을 버렸습니다: 기록을 읽는 쪽이 %2 MiB 뒤처졌습니다</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>기록이 %1번째 줄에서 멈췄습니다: %2</translation>
     </message>
@@ -220,6 +216,13 @@ More in the manual page: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>창을 열 수 없습니다: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>기록 %n줄을 버렸습니다: 기록을 읽는 쪽이 %1 MiB 뒤처졌습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

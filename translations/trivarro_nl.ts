@@ -194,10 +194,6 @@ Meer in de handleidingpagina: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>%1 regels van het logboek zijn weggegooid: de lezer van het logboek liep %2 MiB achter</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>het logboek stopte bij regel %1: %2</translation>
     </message>
@@ -220,6 +216,14 @@ Meer in de handleidingpagina: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>kan geen venster openen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>%n regel van het logboek is weggegooid: de lezer van het logboek liep %1 MiB achter</numerusform>
+            <numerusform>%n regels van het logboek zijn weggegooid: de lezer van het logboek liep %1 MiB achter</numerusform>
+        </translation>
     </message>
 </context>
 <context>

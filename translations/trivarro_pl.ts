@@ -194,10 +194,6 @@ Więcej na stronie podręcznika: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>odrzucono %1 wierszy śladu: czytelnik śladu został %2 MiB w tyle</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>ślad urwał się w wierszu %1: %2</translation>
     </message>
@@ -220,6 +216,15 @@ Więcej na stronie podręcznika: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>nie można otworzyć okna: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>odrzucono %n wiersz śladu: czytelnik śladu został %1 MiB w tyle</numerusform>
+            <numerusform>odrzucono %n wiersze śladu: czytelnik śladu został %1 MiB w tyle</numerusform>
+            <numerusform>odrzucono %n wierszy śladu: czytelnik śladu został %1 MiB w tyle</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -193,10 +193,6 @@ Mais na página de manual: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>%1 linhas do registro foram descartadas: o leitor do registro ficou %2 MiB para trás</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>o registro parou na linha %1: %2</translation>
     </message>
@@ -219,6 +215,14 @@ Mais na página de manual: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>não é possível abrir uma janela: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>%n linha do registro foi descartada: o leitor do registro ficou %1 MiB para trás</numerusform>
+            <numerusform>%n linhas do registro foram descartadas: o leitor do registro ficou %1 MiB para trás</numerusform>
+        </translation>
     </message>
 </context>
 <context>

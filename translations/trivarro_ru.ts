@@ -195,10 +195,6 @@ More in the manual page: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>отброшено строк журнала: %1; читатель журнала отстал на %2 МиБ</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>журнал прервался на строке %1: %2</translation>
     </message>
@@ -221,6 +217,15 @@ More in the manual page: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>не удаётся открыть окно: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>отброшена %n строка журнала: читатель журнала отстал на %1 МиБ</numerusform>
+            <numerusform>отброшены %n строки журнала: читатель журнала отстал на %1 МиБ</numerusform>
+            <numerusform>отброшено %n строк журнала: читатель журнала отстал на %1 МиБ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

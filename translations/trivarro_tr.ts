@@ -193,10 +193,6 @@ Daha fazlası kılavuz sayfasında: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>%1 kayıt satırı atıldı: kaydın okuyucusu %2 MiB geride kaldı</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>kayıt %1. satırda durdu: %2</translation>
     </message>
@@ -219,6 +215,13 @@ Daha fazlası kılavuz sayfasında: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>pencere açılamıyor: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>%n kayıt satırı atıldı: kaydın okuyucusu %1 MiB geride kaldı</numerusform>
+        </translation>
     </message>
 </context>
 <context>

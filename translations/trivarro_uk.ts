@@ -194,10 +194,6 @@ More in the manual page: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>відкинуто рядків журналу: %1; читач журналу відстав на %2 МіБ</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>журнал урвався на рядку %1: %2</translation>
     </message>
@@ -220,6 +216,15 @@ More in the manual page: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>не вдається відкрити вікно: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>відкинуто %n рядок журналу: читач журналу відстав на %1 МіБ</numerusform>
+            <numerusform>відкинуто %n рядки журналу: читач журналу відстав на %1 МіБ</numerusform>
+            <numerusform>відкинуто %n рядків журналу: читач журналу відстав на %1 МіБ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

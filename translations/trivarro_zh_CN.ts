@@ -192,10 +192,6 @@ More in the manual page: man 6 trivarro
 <context>
     <name>Messages</name>
     <message>
-        <source>%1 trace lines were dropped: the trace&apos;s reader fell %2 MiB behind</source>
-        <translation>丢弃了 %1 行记录：记录的读取方落后了 %2 MiB</translation>
-    </message>
-    <message>
         <source>the trace stopped at line %1: %2</source>
         <translation>记录在第 %1 行中断：%2</translation>
     </message>
@@ -218,6 +214,13 @@ More in the manual page: man 6 trivarro
     <message>
         <source>cannot open a window: %1</source>
         <translation>无法打开窗口：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <translation>
+            <numerusform>丢弃了 %n 行记录：记录的读取方落后了 %1 MiB</numerusform>
+        </translation>
     </message>
 </context>
 <context>
