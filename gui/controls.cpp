@@ -90,8 +90,12 @@ std::span<const GameWindow::Control> GameWindow::controls() {
             kEveryPhase, kPicking,    [](W &w) { w.switchDecision(3); },       Qt::Key_3,            QT_TR_NOOP("Door 3"), QT_TR_NOOP("Pick door 3")},
         {R::SwitchLabel,   "switchLabel",   C::Label,  "",                                 wraps(texts::everyPrompt),    5, 0, 1, {},
             kDeciding,   kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
+        //: as your language's buttons are ("Ja", "Oui").
         {R::SwitchYes,     "switchYes",     C::Button, QT_TR_NOOP("yes"),                  chars(10),                    5, 1, 1, {},
             kDeciding,   kEveryPhase, [](W &w) { w.switchY(w.promptPick); },   Qt::Key_Y,            "",                   QT_TR_NOOP("Switch to the other closed door")},
+        //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
+        //: as your language's buttons are ("Nein", "Non").
         {R::SwitchNo,      "switchNo",      C::Button, QT_TR_NOOP("no"),                   chars(10),                    5, 2, 1, {},
             kDeciding,   kEveryPhase, [](W &w) { w.switchN(w.promptPick); },   Qt::Key_N,            "",                   QT_TR_NOOP("Stay with the door you picked")},
         {R::AutoLbl,       "autoLbl",       C::Label,  QT_TR_NOOP("Auto play 500 games:"), wraps(nullptr),               6, 0, 1, {},

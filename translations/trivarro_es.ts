@@ -53,7 +53,8 @@
     </message>
     <message>
         <source>yes</source>
-        <translation>sí</translation>
+        <extracomment>The answer to &quot;Would you like to switch to door #%1?&quot;, on a button: capitalise it as your language&apos;s buttons are (&quot;Ja&quot;, &quot;Oui&quot;).</extracomment>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Switch to the other closed door</source>
@@ -61,7 +62,8 @@
     </message>
     <message>
         <source>no</source>
-        <translation>no</translation>
+        <extracomment>The answer to &quot;Would you like to switch to door #%1?&quot;, on a button: capitalise it as your language&apos;s buttons are (&quot;Nein&quot;, &quot;Non&quot;).</extracomment>
+        <translation>No</translation>
     </message>
     <message>
         <source>Stay with the door you picked</source>

@@ -53,6 +53,7 @@
     </message>
     <message>
         <source>yes</source>
+        <extracomment>The answer to &quot;Would you like to switch to door #%1?&quot;, on a button: capitalise it as your language&apos;s buttons are (&quot;Ja&quot;, &quot;Oui&quot;).</extracomment>
         <translation>כן</translation>
     </message>
     <message>
@@ -61,6 +62,7 @@
     </message>
     <message>
         <source>no</source>
+        <extracomment>The answer to &quot;Would you like to switch to door #%1?&quot;, on a button: capitalise it as your language&apos;s buttons are (&quot;Nein&quot;, &quot;Non&quot;).</extracomment>
         <translation>לא</translation>
     </message>
     <message>
