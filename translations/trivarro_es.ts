@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>YOU WON A CAR!</source>
-        <translation>¡HAS GANADO UN COCHE!</translation>
+        <translation>¡GANASTE UN AUTO!</translation>
     </message>
     <message>
         <source>YOU LOSE!</source>
@@ -173,16 +173,17 @@ More in the manual page: man 6 trivarro
         <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
         <translation>Uso: trivarro [--help] [--version] [opciones de Qt como -stylesheet ARCHIVO]
 
-El acertijo de las tres puertas. Un coche se esconde tras una de tres puertas:
+El acertijo de las tres puertas. Un auto se esconde tras una de tres puertas:
 elige una puerta, mira cómo se abre una puerta perdedora y luego cambia o
 quédate. El juego lleva la cuenta de victorias, derrotas y el porcentaje de
 victorias, y puede jugar 500 partidas seguidas con una sola estrategia.
 
-Teclas: 1, 2 y 3 eligen una puerta; Y cambia y N se queda; Ctrl+N juega de
-nuevo; Intro o Espacio pulsa el botón que tiene el foco; Ctrl+Q o Ctrl+W sale.
+Teclas: 1, 2 y 3 eligen una puerta; Y cambia de puerta, N se queda con ella;
+Ctrl+N juega de nuevo; Intro o Espacio pulsa el botón que tiene el foco;
+Ctrl+Q o Ctrl+W sale.
 
 Junto a la ventana, el juego escribe una traza en la salida estándar, y la
-traza dice tras qué puerta está el coche. Para no verla, inicia el juego así:
+traza dice tras qué puerta está el auto. Para no verla, inicia el juego así:
     trivarro &gt; trace.txt
 
   --help     mostrar esta ayuda y salir

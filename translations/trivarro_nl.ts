@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Win %</source>
-        <translation>% gewonnen</translation>
+        <translation>Winst %</translation>
     </message>
     <message>
         <source>Win percentage</source>
-        <translation>Percentage gewonnen</translation>
+        <translation>Winstpercentage</translation>
     </message>
     <message>
         <source>Reset Stats</source>
@@ -130,7 +130,7 @@
     <message>
         <source>Wins %1, Losses %2, Win % %3</source>
         <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
-        <translation>Gewonnen %1, verloren %2, percentage gewonnen %3</translation>
+        <translation>Gewonnen %1, verloren %2, winstpercentage %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -173,7 +173,7 @@ More in the manual page: man 6 trivarro
         <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
         <translation>Gebruik: trivarro [--help] [--version] [Qt-opties zoals -stylesheet BESTAND]
 
-De drie-deurenpuzzel. Achter een van drie deuren staat een auto: kies een deur,
+De driedeurenpuzzel. Achter een van drie deuren staat een auto: kies een deur,
 zie hoe een lege deur opengaat, en wissel dan of blijf. Het spel houdt
 gewonnen, verloren en het winstpercentage bij, en kan 500 spellen achter
 elkaar spelen met één strategie.

@@ -189,7 +189,7 @@ More in the manual page: man 6 trivarro
   --help     показати цю довідку й вийти
   --version  показати версію й вийти
 
-Докладніше на сторінці підручника: man 6 trivarro
+Докладніше на сторінці довідки: man 6 trivarro
 </translation>
     </message>
 </context>
