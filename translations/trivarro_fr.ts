@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Win %</source>
-        <translation>% victoires</translation>
+        <translation>% de victoires</translation>
     </message>
     <message>
         <source>Win percentage</source>
@@ -130,7 +130,7 @@
     <message>
         <source>Wins %1, Losses %2, Win % %3</source>
         <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
-        <translation>Victoires %1, défaites %2, taux de victoire %3</translation>
+        <translation>Victoires %1, défaites %2, pourcentage de victoires %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -171,27 +171,27 @@ names the car&apos;s door. To keep it out of sight, start the game as
 More in the manual page: man 6 trivarro
 </source>
         <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
-        <translation>Utilisation : trivarro [--help] [--version]
+        <translation>Utilisation&#xa0;: trivarro [--help] [--version]
                       [options de Qt comme -stylesheet FICHIER]
 
 L’énigme des trois portes. Une voiture se cache derrière l’une des trois
-portes : choisissez une porte, regardez s’ouvrir une porte perdante, puis
+portes&#xa0;: choisissez une porte, regardez s’ouvrir une porte perdante, puis
 changez ou gardez votre choix. Le jeu compte les victoires, les défaites et le
 pourcentage de victoires, et peut jouer 500 parties d’un coup avec une seule
 stratégie.
 
-Touches : 1, 2 et 3 choisissent une porte ; Y change et N garde ; Ctrl+N
-rejoue ; Entrée ou Espace appuie sur le bouton qui a le focus ; Ctrl+Q ou
+Touches&#xa0;: 1, 2 et 3 choisissent une porte&#xa0;; Y change et N garde&#xa0;; Ctrl+N
+rejoue&#xa0;; Entrée ou Espace appuie sur le bouton qui a le focus&#xa0;; Ctrl+Q ou
 Ctrl+W quitte.
 
 À côté de la fenêtre, le jeu écrit une trace sur la sortie standard, et cette
-trace nomme la porte de la voiture. Pour ne pas la voir, lancez le jeu ainsi :
+trace nomme la porte de la voiture. Pour ne pas la voir, lancez le jeu ainsi&#xa0;:
     trivarro &gt; trace.txt
 
   --help     afficher cette aide et quitter
   --version  afficher la version et quitter
 
-Plus d’informations dans la page de manuel : man 6 trivarro
+Plus d’informations dans la page de manuel&#xa0;: man 6 trivarro
 </translation>
     </message>
 </context>
@@ -199,7 +199,7 @@ Plus d’informations dans la page de manuel : man 6 trivarro
     <name>Messages</name>
     <message>
         <source>the trace stopped at line %1: %2</source>
-        <translation>la trace s’est arrêtée à la ligne %1 : %2</translation>
+        <translation>la trace s’est arrêtée à la ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the connection to the display was lost</source>
@@ -219,14 +219,14 @@ Plus d’informations dans la page de manuel : man 6 trivarro
     </message>
     <message>
         <source>cannot open a window: %1</source>
-        <translation>impossible d’ouvrir une fenêtre : %1</translation>
+        <translation>impossible d’ouvrir une fenêtre&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
         <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
         <translation>
-            <numerusform>%n ligne de la trace a été perdue : le lecteur de la trace avait %1 Mio de retard</numerusform>
-            <numerusform>%n lignes de la trace ont été perdues : le lecteur de la trace avait %1 Mio de retard</numerusform>
+            <numerusform>%n ligne de la trace a été perdue&#xa0;: le lecteur de la trace avait %1 Mio de retard</numerusform>
+            <numerusform>%n lignes de la trace ont été perdues&#xa0;: le lecteur de la trace avait %1 Mio de retard</numerusform>
         </translation>
     </message>
 </context>
