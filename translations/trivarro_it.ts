@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Switch to the other closed door</source>
-        <translation>Passa all’altra porta chiusa</translation>
+        <translation>Cambia con l’altra porta chiusa</translation>
     </message>
     <message>
         <source>no</source>
@@ -125,7 +125,7 @@
     <message>
         <source>Would you like to switch to door #%1?</source>
         <extracomment>%1 is the one other door still closed.</extracomment>
-        <translation>Vuoi passare alla porta %1?</translation>
+        <translation>Vuoi cambiare con la porta %1?</translation>
     </message>
     <message>
         <source>Wins %1, Losses %2, Win % %3</source>
@@ -174,12 +174,13 @@ More in the manual page: man 6 trivarro
         <translation>Uso: trivarro [--help] [--version] [opzioni di Qt come -stylesheet FILE]
 
 L’enigma delle tre porte. Un’auto è nascosta dietro una di tre porte: scegli
-una porta, guarda aprirsi una porta perdente, poi cambia o resta. Il gioco
+una porta, guarda aprirsi una porta perdente, poi cambiala o tienila. Il gioco
 conta vittorie, sconfitte e la percentuale di vittorie, e può giocare 500
 partite di fila con una sola strategia.
 
-Tasti: 1, 2 e 3 scelgono una porta; Y cambia e N resta; Ctrl+N gioca ancora;
-Invio o Spazio premono il pulsante che ha il focus; Ctrl+Q o Ctrl+W escono.
+Tasti: 1, 2 e 3 scelgono una porta; Y cambia la porta e N la tiene; Ctrl+N
+gioca ancora; Invio o Spazio premono il pulsante che ha il focus; Ctrl+Q o
+Ctrl+W escono.
 
 Accanto alla finestra il gioco scrive una traccia sullo standard output, e la
 traccia indica la porta dell’auto. Per non vederla, avvia il gioco così:

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Switch to the other closed door</source>
-        <translation>Перейти к другой закрытой двери</translation>
+        <translation>Поменять на другую закрытую дверь</translation>
     </message>
     <message>
         <source>no</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Stay with the door you picked</source>
-        <translation>Остаться у выбранной двери</translation>
+        <translation>Оставить выбранную дверь</translation>
     </message>
     <message>
         <source>Auto play 500 games:</source>
@@ -125,7 +125,7 @@
     <message>
         <source>Would you like to switch to door #%1?</source>
         <extracomment>%1 is the one other door still closed.</extracomment>
-        <translation>Перейти к двери %1?</translation>
+        <translation>Поменять на дверь %1?</translation>
     </message>
     <message>
         <source>Wins %1, Losses %2, Win % %3</source>

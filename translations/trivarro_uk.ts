@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Switch to the other closed door</source>
-        <translation>Перейти до інших зачинених дверей</translation>
+        <translation>Змінити на інші зачинені двері</translation>
     </message>
     <message>
         <source>no</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Stay with the door you picked</source>
-        <translation>Залишитися біля обраних дверей</translation>
+        <translation>Залишити обрані двері</translation>
     </message>
     <message>
         <source>Auto play 500 games:</source>
@@ -125,7 +125,7 @@
     <message>
         <source>Would you like to switch to door #%1?</source>
         <extracomment>%1 is the one other door still closed.</extracomment>
-        <translation>Перейти до дверей %1?</translation>
+        <translation>Змінити на двері %1?</translation>
     </message>
     <message>
         <source>Wins %1, Losses %2, Win % %3</source>
