@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Pick door 1</source>
-        <translation>اختر الباب 1</translation>
+        <translation>اختيار الباب 1</translation>
     </message>
     <message>
         <source>Door 2</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Pick door 2</source>
-        <translation>اختر الباب 2</translation>
+        <translation>اختيار الباب 2</translation>
     </message>
     <message>
         <source>Door 3</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Pick door 3</source>
-        <translation>اختر الباب 3</translation>
+        <translation>اختيار الباب 3</translation>
     </message>
     <message>
         <source>yes</source>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Switch to the other closed door</source>
-        <translation>انتقل إلى الباب المغلق الآخر</translation>
+        <translation>التبديل إلى الباب المغلق الآخر</translation>
     </message>
     <message>
         <source>no</source>
@@ -67,35 +67,35 @@
     </message>
     <message>
         <source>Stay with the door you picked</source>
-        <translation>ابقَ على الباب الذي اخترته</translation>
+        <translation>البقاء على الباب المختار</translation>
     </message>
     <message>
         <source>Auto play 500 games:</source>
-        <translation>العب 500 جولة تلقائيًا:</translation>
+        <translation>لعب 500 جولة تلقائيًا:</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation>بدّل</translation>
+        <translation>تبديل</translation>
     </message>
     <message>
         <source>Play 500 games, always switching</source>
-        <translation>العب 500 جولة مع التبديل دائمًا</translation>
+        <translation>لعب 500 جولة مع التبديل دائمًا</translation>
     </message>
     <message>
         <source>No Switch</source>
-        <translation>لا تبدّل</translation>
+        <translation>عدم التبديل</translation>
     </message>
     <message>
         <source>Play 500 games, never switching</source>
-        <translation>العب 500 جولة دون تبديل أبدًا</translation>
+        <translation>لعب 500 جولة دون تبديل أبدًا</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation>العب مجددًا</translation>
+        <translation>اللعب مجددًا</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translation>ابدأ جولة جديدة</translation>
+        <translation>بدء جولة جديدة</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Quit the game</source>
-        <translation>أغلق اللعبة</translation>
+        <translation>إغلاق اللعبة</translation>
     </message>
     <message>
         <source>Select a door:</source>
-        <translation>اختر بابًا:</translation>
+        <translation>يُرجى اختيار باب:</translation>
     </message>
     <message>
         <source>YOU WON A CAR!</source>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Stay with the door you picked</source>
-        <translation>להישאר עם הדלת שנבחרה</translation>
+        <translation>הישארות עם הדלת שנבחרה</translation>
     </message>
     <message>
         <source>Auto play 500 games:</source>
@@ -75,23 +75,23 @@
     </message>
     <message>
         <source>Switch</source>
-        <translation>להחליף</translation>
+        <translation>החלפה</translation>
     </message>
     <message>
         <source>Play 500 games, always switching</source>
-        <translation>500 משחקים, תמיד להחליף</translation>
+        <translation>500 משחקים, תמיד בהחלפה</translation>
     </message>
     <message>
         <source>No Switch</source>
-        <translation>לא להחליף</translation>
+        <translation>בלי החלפה</translation>
     </message>
     <message>
         <source>Play 500 games, never switching</source>
-        <translation>500 משחקים, אף פעם לא להחליף</translation>
+        <translation>500 משחקים, אף פעם בלי החלפה</translation>
     </message>
     <message>
         <source>Play Again</source>
-        <translation>לשחק שוב</translation>
+        <translation>משחק נוסף</translation>
     </message>
     <message>
         <source>Start a new game</source>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Select a door:</source>
-        <translation>문을 고르세요:</translation>
+        <translation>문을 고르십시오:</translation>
     </message>
     <message>
         <source>YOU WON A CAR!</source>
@@ -173,8 +173,8 @@ More in the manual page: man 6 trivarro
         <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
         <translation>사용법: trivarro [--help] [--version] [-stylesheet 파일 같은 Qt 옵션]
 
-세 문 퍼즐입니다. 세 문 중 하나 뒤에 자동차가 숨어 있습니다. 문을 하나
-고르면 꽝인 문 하나가 열리고, 그다음 바꿀지 그대로 둘지 정합니다. 게임은
+문 세 개 퍼즐입니다. 문 세 개 중 하나 뒤에 자동차가 숨어 있습니다. 문을
+하나 고르면 꽝인 문 하나가 열리고, 그다음 바꿀지 그대로 둘지 정합니다. 게임은
 승, 패, 승률을 기록하고, 한 가지 전략으로 500판을 한 번에 플레이할 수도
 있습니다.
 
@@ -183,13 +183,13 @@ More in the manual page: man 6 trivarro
 끝냅니다.
 
 게임은 창과 별도로 표준 출력에 기록을 쓰며, 그 기록에는 자동차가 있는 문이
-나옵니다. 보이지 않게 하려면 이렇게 실행하세요:
+나옵니다. 보이지 않게 하려면 이렇게 실행하십시오:
     trivarro &gt; trace.txt
 
   --help     이 도움말을 보여 주고 끝내기
   --version  버전을 보여 주고 끝내기
 
-자세한 내용은 매뉴얼 페이지에: man 6 trivarro
+자세한 내용은 매뉴얼 페이지를 보십시오: man 6 trivarro
 </translation>
     </message>
 </context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Win %</source>
-        <translation>Kazanma %</translation>
+        <translation>Kazanma yüzdesi</translation>
     </message>
     <message>
         <source>Win percentage</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Switch</source>
-        <translation>Değiştir</translation>
+        <translation>Hep değiştir</translation>
     </message>
     <message>
         <source>Play 500 games, always switching</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>No Switch</source>
-        <translation>Değiştirme</translation>
+        <translation>Hiç değiştirme</translation>
     </message>
     <message>
         <source>Play 500 games, never switching</source>

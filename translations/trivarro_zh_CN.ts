@@ -5,11 +5,11 @@
     <name>GameWindow</name>
     <message>
         <source>Wins</source>
-        <translation>赢</translation>
+        <translation>胜</translation>
     </message>
     <message>
         <source>Losses</source>
-        <translation>输</translation>
+        <translation>负</translation>
     </message>
     <message>
         <source>Win %</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Set wins and losses back to zero</source>
-        <translation>将赢和输清零</translation>
+        <translation>将胜负清零</translation>
     </message>
     <message>
         <source>Door 1</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>No Switch</source>
-        <translation>不换</translation>
+        <translation>不换门</translation>
     </message>
     <message>
         <source>Play 500 games, never switching</source>
@@ -130,7 +130,7 @@
     <message>
         <source>Wins %1, Losses %2, Win % %3</source>
         <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
-        <translation>赢 %1，输 %2，胜率 %3</translation>
+        <translation>胜 %1，负 %2，胜率 %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
