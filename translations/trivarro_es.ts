@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Win %</source>
-        <translation>% victorias</translation>
+        <translation>% de victorias</translation>
     </message>
     <message>
         <source>Win percentage</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Win %</source>
-        <translation>% vittorie</translation>
+        <translation>% di vittorie</translation>
     </message>
     <message>
         <source>Win percentage</source>

@@ -179,7 +179,7 @@ swoim. Gra liczy wygrane, przegrane i procent wygranych, a także potrafi
 rozegrać 500 gier naraz według jednej strategii.
 
 Klawisze: 1, 2 i 3 wybierają drzwi; Y zmienia wybór, a N go zostawia; Ctrl+N
-zaczyna od nowa; Enter lub spacja naciska przycisk z fokusem; Ctrl+Q lub
+gra ponownie; Enter lub spacja naciska przycisk z fokusem; Ctrl+Q lub
 Ctrl+W kończy grę.
 
 Obok okna gra zapisuje ślad na standardowe wyjście, a ślad zdradza drzwi

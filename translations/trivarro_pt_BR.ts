@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Win %</source>
-        <translation>% vitórias</translation>
+        <translation>% de vitórias</translation>
     </message>
     <message>
         <source>Win percentage</source>
