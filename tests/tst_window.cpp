@@ -323,6 +323,8 @@ private slots:
     void speaksEachLanguage();
 
 private:
+    bool activates(QWidget &window);
+
     std::optional<bool> keyboard;     // whether the display gives the window a keyboard
     std::optional<bool> stackingSeen; // whether it says which window is on top
     QString platformStyle;
@@ -584,6 +586,16 @@ void WindowTest::endsTheGame_data() {
     QTest::newRow("Ctrl+W while deciding") << Phase::Deciding << "Ctrl+W";
 }
 
+// Activates `window`, as the player's click would, and says whether the
+// display did. One that gives windows no keyboard (a compositor with no seat)
+// activates none: that is waited for once a run.
+bool WindowTest::activates(QWidget &window) {
+    window.activateWindow();
+    if (keyboard != false)
+        keyboard = QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+    return *keyboard;
+}
+
 // Exit, and a close from the window system or by the quit and close keys in
 // any state, close the window and so end the application's event loop,
 // which ends the game.
@@ -593,8 +605,7 @@ void WindowTest::endsTheGame() {
     Table t({2});
     reach(t, phase);
     if (how.startsWith(u"Ctrl")) {
-        t.window.activateWindow();
-        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &t.window; }))
+        if (!activates(t.window))
             QSKIP("This display gives the window no keyboard (a compositor with no seat)");
     }
     QTimer::singleShot(0, &t.window, [&] {
@@ -651,8 +662,7 @@ void WindowTest::hiddenButtonsDoNothing() {
 void WindowTest::playsAWholeGameByKeyboard() {
     Table t({2});
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
-    t.window.activateWindow();
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &t.window; }))
+    if (!activates(t.window))
         QSKIP("This display gives the window no keyboard (a compositor with no seat)");
     auto focused = [] {
         QWidget *widget = QApplication::focusWidget();
@@ -815,10 +825,7 @@ void WindowTest::keysDoWhatTheirButtonsDo() {
     QFETCH(QKeyCombination, key);
     QFETCH(QString, button);
     Table byKey({3, 2, 3}), byMouse({3, 2, 3});
-    byKey.window.activateWindow();
-    if (keyboard != false) // waits once on a display that gives none
-        keyboard = QTest::qWaitFor([&] { return QApplication::activeWindow() == &byKey.window; });
-    if (!*keyboard)
+    if (!activates(byKey.window))
         QSKIP("This display gives the window no keyboard (a compositor with no seat)");
     reach(byKey, phase);
     reach(byMouse, phase);
@@ -1045,11 +1052,22 @@ void WindowTest::drawsATitleBarWithoutMaximise() {
                     darkest = pixels.pixelColor(x, y);
         return darkest;
     };
-    QApplication::setActiveWindow(&t.window);
-    const QColor active = titleInk();
-    QApplication::setActiveWindow(nullptr);
-    QTRY_VERIFY2(titleInk() != active, "the title looks the same while the window is not active");
-    QApplication::setActiveWindow(&t.window);
+    // (Active or not as the compositor has it: a window shown beside the
+    // game's takes the focus from it, and it gets the focus back when that
+    // one goes. A compositor without a keyboard activates no window.)
+    if (activates(t.window)) {
+        const QColor active = titleInk();
+        {
+            QWidget other;
+            other.resize(100, 100);
+            other.show();
+            QVERIFY2(activates(other), "the compositor did not activate another window");
+            QTRY_VERIFY2(titleInk() != active,
+                         "the title looks the same while the window is not active");
+        }
+        QVERIFY2(activates(t.window), "the compositor did not activate the window again");
+        QTRY_COMPARE(titleInk(), active);
+    }
     const QImage window = t.window.grab().toImage();
     const QColor background = t.window.palette().color(QPalette::Window);
     for (const QPoint on : {QPoint(0, window.height() / 2), QPoint(window.width() - 1, 60),
