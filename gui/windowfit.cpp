@@ -95,6 +95,16 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event) {
             },
             Qt::QueuedConnection);
         break;
+    case QEvent::Resize:
+        // Qt 6.7 and later on Wayland give the window whatever size the
+        // compositor asks for, whatever its least and largest sizes: mutter
+        // 48 asks a window that has grown to a larger font for its size from
+        // before. Once that is taken in, the window asks for its own size
+        // again. (Not while maximised or full screen, where the compositor's
+        // size is the one to keep, until it puts the window back.)
+        if (watched == &window && !maximised())
+            QMetaObject::invokeMethod(this, &WindowFit::keepOneSize, Qt::QueuedConnection);
+        break;
     default:
         break;
     }
@@ -160,6 +170,16 @@ void WindowFit::fit() {
     }
     window.setFixedSize(shown.grownBy(around));
     keepOnScreen();
+}
+
+bool WindowFit::maximised() const {
+    return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void WindowFit::keepOneSize() {
+    const QSize one = window.minimumSize();
+    if (window.isVisible() && one == window.maximumSize() && window.size() != one && !maximised())
+        window.resize(one);
 }
 
 QSize WindowFit::roomOnScreen() const {

@@ -71,6 +71,10 @@ private:
     void scheduleFit();
     void screenChanged(QScreen *screen);
     void watchScreen(QScreen *screen);
+    // Back to the one size the fit gave the window, where the window system
+    // has given it another while it is neither maximised nor full screen.
+    void keepOneSize();
+    bool maximised() const; // or full screen
     QSize roomOnScreen() const;
     void keepOnScreen();
 

@@ -853,9 +853,12 @@ void WindowTest::keepsOneSize() {
     QCOMPARE(window.maximumSize(), size);
     const QPoint at = t.window.pos();
     t.window.setWindowState(Qt::WindowMaximized);
-    QVERIFY(QTest::qWaitFor([&] { return !t.window.isMaximized(); }, 2000));
-    settle();
-    QCOMPARE(t.window.size(), size);
+    // (Where the window system takes the request, as a Wayland compositor
+    // does for Qt 6.7 and later, the window is maximised for a moment and
+    // then put back.)
+    (void)QTest::qWaitFor([&] { return t.window.size() != size; }, 500);
+    QTRY_VERIFY(!t.window.isMaximized());
+    QTRY_COMPARE(t.window.size(), size);
     QCOMPARE(t.window.pos(), at);
 
     window.resize(size + QSize(200, 100));
