@@ -161,6 +161,7 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
 int main(int argc, char *argv[]) {
     if (answersCommandLine(argc, argv))
         return std::fflush(stdout) == 0 ? 0 : 1;
+    session::takeUtf8Locale();
     session::keepStandardStreamsOpen();
     session::catchEndRequests(ending::quitEventLoop);
     {

@@ -9,6 +9,12 @@
 // session_windows.cpp. None of it needs Qt.
 namespace session {
 
+// Where the environment's locale writes characters in another set than
+// UTF-8 (LANG=C: ASCII), has the environment ask for the same locale in
+// UTF-8, which Qt needs and would otherwise switch to itself, with a warning
+// on standard error. Before anything of Qt's.
+void takeUtf8Locale();
+
 // Gives each standard stream the program was started without (closed, or
 // never given, as to a program started from a desktop's menu on Windows) the
 // system's null device: what is written there is dropped quietly, and no file

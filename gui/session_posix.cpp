@@ -3,12 +3,16 @@
 
 #include <atomic>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <pthread.h>
+#include <strings.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +45,30 @@ extern "C" void *waitForEndRequest(void *) {
     return nullptr;
 }
 } // namespace
+
+void session::takeUtf8Locale() {
+    // What the environment asks for, read and put back: the game's locale is
+    // Qt's to set.
+    if (!std::setlocale(LC_ALL, ""))
+        return; // a locale that is not installed, which Qt reports itself
+    const std::string codeset = nl_langinfo(CODESET);
+    const std::string characters = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_ALL, "C");
+    if (strcasecmp(codeset.c_str(), "UTF-8") == 0 || strcasecmp(codeset.c_str(), "utf8") == 0)
+        return;
+    // The same language and country in UTF-8 ("de_DE@euro" becomes
+    // "de_DE.UTF-8"), or else C's, as Qt would choose.
+    const std::string same = characters.substr(0, characters.find_first_of(".@")) + ".UTF-8";
+    for (const char *name : {same.c_str(), "C.UTF-8", "C.utf8"}) {
+        if (std::setlocale(LC_CTYPE, name)) {
+            std::setlocale(LC_CTYPE, "C");
+            // LC_ALL, where set, decides every category, LC_CTYPE among them.
+            const char *all = std::getenv("LC_ALL");
+            setenv(all && *all ? "LC_ALL" : "LC_CTYPE", name, 1);
+            return;
+        }
+    }
+}
 
 void session::keepStandardStreamsOpen() {
     for (int fd = 0; fd <= 2; ++fd) {

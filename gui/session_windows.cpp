@@ -34,6 +34,10 @@ DWORD WINAPI writeErrorMessage(void *message) {
 }
 } // namespace
 
+void session::takeUtf8Locale() {
+    // Qt reads Windows' text as UTF-16, whatever the code page.
+}
+
 void session::keepStandardStreamsOpen() {
     for (int fd = 0; fd <= 2; ++fd) {
         const intptr_t handle = _get_osfhandle(fd);

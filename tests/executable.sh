@@ -79,6 +79,8 @@ standard output closed|-|closed|-|close|0|-|
 standard output on a full disk|-|full|-|close|0|-|trivarro: the trace stopped at line 1: No space left on device
 Ctrl+Q ends the game|-|file|Tab Tab Tab space|Control_L+q|0|A$batch|
 Ctrl+W ends the game|-|file|Tab Tab Tab space|Control_L+w|0|A$batch|
+a game by keys under LANG=C|-u LC_ALL -u LC_CTYPE LANG=C|file|1 y|Control_L+q|0|ARNN|
+a game by keys under LC_ALL=C|LC_ALL=C|file|1 y|Control_L+q|0|ARNN|
 a game and a batch by keys in German|LANGUAGE=de|file|1 y Control_L+n Tab Tab Tab space|Control_L+q|0|ARNNSA$batch|
 a game and a batch by keys in Japanese|LANGUAGE=ja|file|1 y Control_L+n Tab Tab Tab space|Control_L+q|0|ARNNSA$batch|
 a game and a batch by keys in Arabic|LANGUAGE=ar|file|1 y Control_L+n Tab Tab Tab space|Control_L+q|0|ARNNSA$batch|
