@@ -110,9 +110,15 @@ idle() {
     [ "$idle_polls" -ge 5 ]
 }
 
+# Asks xwindow $1 of the game's own window on mutter's X11 display, found
+# by its class: mutter 48's frames carry its title too.
+game_window() {
+    XWINDOW_CLASS=trivarro "$xwindow" "$1" 'Trivarro!'
+}
+
 # Whether the game's window has moved or changed its size since $frame.
 moved() {
-    [ "$("$xwindow" frame 'Trivarro!')" != "$frame" ]
+    [ "$(game_window frame)" != "$frame" ]
 }
 
 # The whole window suite, as each kind of client. (With Qt's own fonts,
@@ -144,14 +150,14 @@ for kind in wayland x11 socket socket-qt; do
     until_it_takes_keys "$work/out" || fail "$kind: the game takes no keys"
     if [ "$kind" = x11 ]; then
         export DISPLAY="$inner_display" XAUTHORITY="$inner_auth"
-        actions=$("$xwindow" actions 'Trivarro!')
+        actions=$(game_window actions)
         case "$actions" in
         *MAXIMIZE* | *motif:maximize*) fail "x11: maximise offered: $actions" ;;
         *_NET_WM_ACTION_CLOSE*) ;;
         *) fail "x11: mutter has not read the window's actions: $actions" ;;
         esac
         # shellcheck disable=SC2046
-        set -- $("$xwindow" frame 'Trivarro!')
+        set -- $(game_window frame)
         [ $# = 8 ] && [ $(($1 - $5)) -ge 0 ] && [ $(($2 - $7)) -ge 0 ] &&
             [ $(($1 + $3 + $6)) -le 1366 ] && [ $(($2 + $4 + $8)) -le 768 ] ||
             fail "x11: the window and its frame are not whole on the screen: $*"
@@ -161,7 +167,7 @@ for kind in wayland x11 socket socket-qt; do
         DISPLAY=$outer_display XAUTHORITY=$outer_auth \
             "$xwindow" double mutter $(($1 + $3 / 2)) $(($2 - $7 / 2))
         ! wait_for 1 moved ||
-            fail "x11: a double click on the title bar moved the window: $("$xwindow" frame 'Trivarro!')"
+            fail "x11: a double click on the title bar moved the window: $(game_window frame)"
         export DISPLAY="$outer_display" XAUTHORITY="$outer_auth"
     fi
     keys y Control_L+n Tab Tab Tab space

@@ -27,10 +27,17 @@ cat "$work/lintian"
 
 # Built as Debian builds its own programs: stack protector, fortified libc
 # calls, read-only relocations and immediate binding. (Control-flow
-# protection is not among the flags Debian 12 hands out.)
+# protection is not among the flags Debian 12 hands out; branch protection,
+# which newer checkers ask for on every architecture, is arm64's alone.)
 unpacked="$work/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
-hardening-check --nocfprotection "$unpacked/usr/games/trivarro" ||
+not_here=--nocfprotection
+if hardening-check --help 2>&1 | grep -q -e --nobranchprotection &&
+    [ "$(dpkg --print-architecture)" != arm64 ]; then
+    not_here="$not_here --nobranchprotection"
+fi
+# shellcheck disable=SC2086
+hardening-check $not_here "$unpacked/usr/games/trivarro" ||
     fail "hardening-check: $(hardening-check "$unpacked/usr/games/trivarro")"
 
 # What it puts where.

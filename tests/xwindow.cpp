@@ -20,6 +20,8 @@
 //          what the window asks it to offer (_MOTIF_WM_HINTS), e.g.
 //          "motif:close motif:minimize".
 //
+// With XWINDOW_CLASS set, only a window of that class (WM_CLASS) counts.
+//
 //   xwindow wait|close|icons|ping|gone|frame|actions TITLE [SECONDS]
 //   xwindow click|double TITLE X Y
 //   xwindow key TITLE KEYSYM...
@@ -69,8 +71,25 @@ bool titled(Display *display, Window window, const char *title) {
     return match;
 }
 
+// Whether the window is of the class that XWINDOW_CLASS names (WM_CLASS's
+// class, as in "trivarro"), where it names one: so that a window manager's
+// frame that carries the client's title too (mutter 48 draws its frames in a
+// process of its own) is not taken for the client's window.
+bool ofTheClass(Display *display, Window window) {
+    const char *wanted = std::getenv("XWINDOW_CLASS");
+    if (!wanted || !*wanted)
+        return true;
+    XClassHint hint{};
+    if (!XGetClassHint(display, window, &hint))
+        return false;
+    const bool match = hint.res_class && std::strcmp(hint.res_class, wanted) == 0;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return match;
+}
+
 Window findByTitle(Display *display, Window window, const char *title) {
-    if (titled(display, window, title))
+    if (titled(display, window, title) && ofTheClass(display, window))
         return window;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
