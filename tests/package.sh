@@ -18,19 +18,29 @@ deb=$(ls "$work"/deb/trivarro_*.deb)
 echo "built $(basename "$deb")"
 dpkg-deb -f "$deb" Depends
 
+unpacked="$work/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+
 # The distribution's checker: no error and no warning. Every tag, down to
 # the pedantic ones, is printed.
 lintian --info --pedantic --display-experimental "$deb" 2>/dev/null >"$work/lintian"
 echo "lintian: $(wc -l <"$work/lintian") tags"
 cat "$work/lintian"
-! grep -E '^[EW]: ' "$work/lintian" >/dev/null || fail "lintian reports errors or warnings"
+# (Built without a homepage, TRIVARRO_HOMEPAGE, as a release is not, the
+# metadata names none, which AppStream 1.0 warns of and lintian with it:
+# that one warning stands aside where the metadata is valid but for it.)
+warnings=$(grep -E '^[EW]: ' "$work/lintian")
+if grep -qx 'TRIVARRO_HOMEPAGE:STRING=' "$build/CMakeCache.txt" &&
+    appstreamcli validate-tree --no-net --override=url-homepage-missing=info "$unpacked" \
+        >/dev/null 2>&1; then
+    warnings=$(echo "$warnings" | grep -v ' appstream-metadata-validation-failed ')
+fi
+[ -z "$warnings" ] || fail "lintian reports errors or warnings"
 
 # Built as Debian builds its own programs: stack protector, fortified libc
 # calls, read-only relocations and immediate binding. (Control-flow
 # protection is not among the flags Debian 12 hands out; branch protection,
 # which newer checkers ask for on every architecture, is arm64's alone.)
-unpacked="$work/unpacked"
-dpkg-deb -x "$deb" "$unpacked"
 not_here=--nocfprotection
 if hardening-check --help 2>&1 | grep -q -e --nobranchprotection &&
     [ "$(dpkg --print-architecture)" != arm64 ]; then
