@@ -130,15 +130,28 @@ start_xserver() {
     export DISPLAY
 }
 
+# Ends every process of the Wine prefix $WINEPREFIX, of wine64 $1: its
+# server, then by process ID whatever of it is left (wine 10's rpcss.exe
+# outlives its server and would hold the test's output open).
+stop_wine() {
+    timeout 20 "$(dirname "$1")/wineserver" -k 2>/dev/null
+    for environment in /proc/[0-9]*/environ; do
+        tr '\0' '\n' <"$environment" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        pid=${environment#/proc/}
+        kill -9 "${pid%/environ}" 2>/dev/null
+    done
+}
+
 # Starts a Wine prefix of the script's own, new and empty, for wine64 ($1)
 # on a virtual X server of size $2, all of which go when the script ends.
 start_wine() {
     export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    wine64=$1
     wineserver=$(dirname "$1")/wineserver
-    trap '"$wineserver" -k 2>/dev/null; kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
+    trap 'stop_wine "$wine64"; kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
     start_xserver "$2"
-    "$1" wineboot -i >/dev/null 2>&1
-    "$wineserver" -w
+    timeout 120 "$1" wineboot -i >/dev/null 2>&1
+    timeout 120 "$wineserver" -w
 }
 
 # A home of the script's own for Orca, the screen reader. Orca talks to

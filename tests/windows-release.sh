@@ -17,6 +17,9 @@ TRIVARRO_QT_WINDOWS=$qt "$source_dir/scripts/package-windows" "$build" >"$work/p
     cat "$work/package.log"
     exit 1
 }
+# Windows' look: Qt 6.8's modern style, which took the place of 6.4's Vista style.
+style=qwindowsvistastyle.dll
+[ ! -f "$qt/plugins/styles/qmodernwindowsstyle.dll" ] || style=qmodernwindowsstyle.dll
 zip=$(grep '\.zip$' "$work/package.log" | tail -n 1)
 msi=$(grep '\.msi$' "$work/package.log" | tail -n 1)
 echo "made $(basename "$zip"), $(wc -c <"$zip") bytes, and $(basename "$msi"), $(wc -c <"$msi") bytes"
@@ -27,12 +30,14 @@ zip_problems() {
     [ "$unpacked" = 0 ] || echo "the ZIP does not unpack"
     [ "$(ls "$work/player")" = "$(basename "$folder")" ] || echo "not one folder: $(ls "$work/player")"
     [ "$dlls" = "./Qt6Core.dll ./Qt6Gui.dll ./Qt6Widgets.dll ./libgcc_s_seh-1.dll ./libstdc++-6.dll \
-./libwinpthread-1.dll ./platforms/qwindows.dll ./styles/qwindowsvistastyle.dll " ] ||
+./libwinpthread-1.dll ./platforms/qwindows.dll ./styles/$style " ] ||
         echo "DLLs: $dlls"
     for file in trivarro.exe README.txt LICENSE.txt licences/Qt.txt licences/MinGW-w64.txt; do
         [ -s "$folder/$file" ] || echo "not in the ZIP: $file"
     done
-    file "$folder/trivarro.exe" | grep -q 'PE32+ executable (GUI) x86-64' ||
+    # ("PE32+ executable (GUI) x86-64", or as newer file(1) puts it, "PE32+
+    # executable for MS Windows 5.02 (GUI), x86-64".)
+    file "$folder/trivarro.exe" | grep -q 'PE32+ executable.* (GUI),\{0,1\} x86-64' ||
         echo "trivarro.exe: $(file "$folder/trivarro.exe")"
     version=$(strings -el "$folder/trivarro.exe" | grep -A1 -x ProductVersion | tail -n 1)
     [ "$version" = "$(basename "$zip" | sed 's/^trivarro-\(.*\)-windows-x64.zip$/\1/')" ] ||
@@ -141,13 +146,18 @@ fi
 # among the installed programs, and played from there; then a later
 # version over it, which replaces it and leaves one entry, and the same
 # again, which does no harm; then removed whole.
+# Whether this wine's version is $1 or later.
+wine_major_at_least() {
+    [ "$("$wine" --version | sed -n 's/^wine-\([0-9]*\).*/\1/p')" -ge "$1" ] 2>/dev/null
+}
 msiexec() {
     "$wine" msiexec "$1" "Z:$(echo "$2" | tr / '\\')" /qn >"$work/msiexec.out" 2>&1
 }
 installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Trivarro"
 shortcut="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Trivarro.lnk"
+# (Wine 10 lists them on standard error, wine 8 on standard output.)
 entries() {
-    "$wine" uninstaller --list 2>/dev/null | tr -d '\r' | grep '|||Trivarro$'
+    "$wine" uninstaller --list 2>&1 | tr -d '\r' | grep '|||Trivarro$'
 }
 # What is wrong with the installation of product $1, if anything.
 install_problems() {
@@ -181,16 +191,22 @@ else
             echo $? >"$work/status"
         ) &
         game=$!
+        shown=no
         if "$xwindow" wait 'Trivarro!' 60 >/dev/null; then
+            shown=yes
             "$xwindow" key 'Trivarro!' Control_L+q
+            "$xwindow" gone 'Trivarro!' 10 >/dev/null || shown="yes, but it did not quit"
         else
             "$wineserver" -k
         fi
         wait "$game"
-        if [ "$(cat "$work/status")" = 0 ]; then
+        # (Wine 10's start gives 3 for a shortcut whose program ended with
+        # 0: there only the window's coming and going tell.)
+        status=$(cat "$work/status")
+        if [ "$shown" = yes ] && { [ "$status" = 0 ] || wine_major_at_least 10; }; then
             echo "ok: started from the Start menu and quit with Ctrl+Q"
         else
-            fail "started from the Start menu: no window, or status $(cat "$work/status")"
+            fail "started from the Start menu: window shown: $shown; status $status"
         fi
     fi
 fi
