@@ -44,17 +44,26 @@ if [ -z "${TRIVARRO_IN_SESSION:-}" ]; then
 fi
 
 log="$work/orca.log"
-# What Orca spoke as notifications, one a line.
+# Each thing Orca spoke, one a line. (Orca 43 logs "SPEECH OUTPUT:
+# 'words'{...}", Orca 48 "SPEECH OUTPUT: 'words' {...}".)
+speech() {
+    sed -n "s/^.*SPEECH OUTPUT: '\\(.*\\)' \\{0,1\\}{.*$/\\1/p" "$log"
+}
+# What Orca spoke as notifications, one a line: Orca 43 says "notification"
+# and the words at once, Orca 48 one after the other.
 spoken() {
-    sed -n "s/^.*SPEECH OUTPUT: 'notification \\(.*\\)'{.*$/\\1/p" "$log"
+    speech | awk 'after { print; after = 0; next }
+        $0 == "notification" { after = 1; next }
+        /^notification / { print substr($0, 14) }'
 }
 # Whether Orca has spoken $1 notifications so far.
 heard() {
-    [ "$(grep -c "SPEECH OUTPUT: 'notification " "$log")" -ge "$1" ]
+    [ "$(spoken | wc -l)" -ge "$1" ]
 }
-# Whether Orca has found the game $1 times on the accessibility bus.
+# Whether Orca has found the game $1 times on the accessibility bus. (Orca 43
+# names objects "[role | name]", Orca 48 "[role: 'name']".)
 found_programs() {
-    [ "$(grep -c 'children-changed:add for \[desktop frame | main\].*\[application | trivarro\]' "$log")" -ge "$1" ]
+    [ "$(grep -cE "children-changed:add for \[desktop frame(: '| \| )main'?\].*\[application(: '| \| )trivarro" "$log")" -ge "$1" ]
 }
 # Plays the keys that follow, then waits until Orca has taken in the move
 # they make, its notification the $1th, before the next one.
@@ -96,9 +105,11 @@ pid=$!
 game_ready "$xwindow" "$w" || fail "no window in German"
 wait_for 30 found_programs 2 || fail "Orca did not find the game in German"
 move 9 1
-grep -q "focus: for \[push button | Tür 1\]" "$log" ||
-    fail "Orca did not hear of door 1 in German: $(grep -o 'focus: for \[push button | [^]]*' "$log" | tail -1)"
-grep -qi "SPEECH OUTPUT: 'ja push button" "$log" || fail "Orca did not hear the Ja button"
+# (Orca 43 logs "focus: for [push button | Tür 1]", Orca 48 "locus of focus
+# from ... to [button: 'Tür 1']"; it says "Ja push button" or "Ja button.")
+grep -qE "focus: for \[push button \| Tür 1\]|locus of focus from .* to \[button: 'Tür 1'\]" "$log" ||
+    fail "Orca did not hear of door 1 in German: $(grep -oE "(focus: for|locus of focus from .* to) \[[^]]*" "$log" | tail -1)"
+speech | grep -qiE '^ja (push )?button' || fail "Orca did not hear the Ja button"
 move 10 y
 move 11 Control_L+n
 move 12 Tab Tab Tab space
@@ -168,7 +179,7 @@ else
     cat "$work/spoken"
 fi
 echo "Orca's full speech for the game:"
-sed -n "s/^.*SPEECH OUTPUT: '\\(.*\\)'{.*$/    \\1/p" "$log"
+speech | sed 's/^/    /'
 [ "$(grep -c '^Removed: ' "$work/trace")" = 502 ] || fail "trace: not 2 games and a batch"
 [ "$(grep -c '^Removed: ' "$work/trace-de")" = 501 ] || fail "German trace: not a game and a batch"
 finish 3
