@@ -27,6 +27,34 @@ ensure_packages() {
         $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $recommends $missing
 }
 
+# The Debian mirror this machine's apt takes its own release from, to fetch
+# the release $1 from too: the first URI of a "deb URI SUITE ..." line, or of
+# a deb822 paragraph of type deb, whose suite is this system's release
+# (VERSION_CODENAME in /etc/os-release) or $1 itself.
+debian_mirror() {
+    release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    {
+        cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+            awk -v a="$release" -v b="$1" '$1 == "deb" {
+                sub(/\[[^]]*\] */, "")
+                if ($3 == a || $3 == b) print $2
+            }'
+        for sources in /etc/apt/sources.list.d/*.sources; do
+            [ -f "$sources" ] || continue
+            awk -v a="$release" -v b="$1" 'BEGIN { RS = ""; FS = "\n" }
+                {
+                    uris = ""; deb = 0; suite = 0
+                    for (i = 1; i <= NF; i++) {
+                        if ($i ~ /^URIs:/) { uris = $i; sub(/^URIs:[ \t]*/, "", uris) }
+                        if ($i ~ /^Types:/ && $i ~ /[ \t]deb([ \t]|$)/) deb = 1
+                        if ($i ~ /^Suites:/ && ($i ~ ("[ \t]" a "([ \t]|$)") || $i ~ ("[ \t]" b "([ \t]|$)"))) suite = 1
+                    }
+                    if (deb && suite && uris != "") { split(uris, first, " "); print first[1] }
+                }' "$sources"
+        done
+    } | head -n 1
+}
+
 # What building and running the game needs: Qt's Linguist tools build its
 # translations in, and Qt's own translations put Qt's few texts in the
 # player's language too.
