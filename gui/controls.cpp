@@ -66,10 +66,15 @@ std::span<const GameWindow::Control> GameWindow::controls() {
     static constexpr Control table[] = {
      // id, name, kind, text, size rule, row, column, span, padding;
      //     shown in, pressable in, press, key, accessible name, description
+        //: Heading over the number of games won (a noun); the screen reader calls
+        //: that number so too.
         {R::WinsLbl,       "winsLbl",       C::Label,  QT_TR_NOOP("Wins"),                 natural(),                    0, 0, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        //: Heading over the number of games lost (a noun); the screen reader calls
+        //: that number so too.
         {R::LossesLbl,     "lossesLbl",     C::Label,  QT_TR_NOOP("Losses"),               natural(),                    0, 1, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        //: Short heading over the win percentage, a number such as 67%.
         {R::WinPLbl,       "winPLbl",       C::Label,  QT_TR_NOOP("Win %"),                natural(),                    0, 2, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
         {R::WinCount,      "winCount",      C::Label,  "",                                 natural(),                    1, 0, 1, {},
@@ -78,6 +83,7 @@ std::span<const GameWindow::Control> GameWindow::controls() {
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Losses")},
         {R::WinPCount,     "winPCount",     C::Label,  "",                                 natural(),                    1, 2, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Win percentage")},
+        //: A button: sets the wins and losses back to zero.
         {R::StatsResetBtn, "statsResetBtn", C::Button, QT_TR_NOOP("Reset Stats"),          paddedInside({20, 2, 20, 2}), 2, 0, 3, {},
             kEveryPhase, kEveryPhase, [](W &w) { w.resetStats(); },            none,                 "",                   QT_TR_NOOP("Set wins and losses back to zero")},
         {R::Info,          "info",          C::Label,  "",                                 holds(texts::everyInfo, 30),  3, 0, 3, {0, 15, 0, 0},
@@ -98,14 +104,22 @@ std::span<const GameWindow::Control> GameWindow::controls() {
         //: as your language's buttons are ("Nein", "Non").
         {R::SwitchNo,      "switchNo",      C::Button, QT_TR_NOOP("no"),                   chars(10),                    5, 2, 1, {},
             kDeciding,   kEveryPhase, [](W &w) { w.switchN(w.promptPick); },   Qt::Key_N,            "",                   QT_TR_NOOP("Stay with the door you picked")},
+        //: Stands before the two buttons that each play 500 games at once with one
+        //: strategy.
         {R::AutoLbl,       "autoLbl",       C::Label,  QT_TR_NOOP("Auto play 500 games:"), wraps(nullptr),               6, 0, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
+        //: A button: plays 500 games, always switching to the other closed door (the
+        //: strategy, not a device).
         {R::AutoYBtn,      "autoYBtn",      C::Button, QT_TR_NOOP("Switch"),               natural(),                    6, 1, 1, {},
             kEveryPhase, kPicking,    [](W &w) { w.autoPlay("y"); },           none,                 "",                   QT_TR_NOOP("Play 500 games, always switching")},
+        //: A button: plays 500 games, never switching, always staying with the door
+        //: picked.
         {R::AutoNBtn,      "autoNBtn",      C::Button, QT_TR_NOOP("No Switch"),            natural(),                    6, 2, 1, {},
             kEveryPhase, kPicking,    [](W &w) { w.autoPlay("n"); },           none,                 "",                   QT_TR_NOOP("Play 500 games, never switching")},
+        //: A button, once a game has ended: starts a new one.
         {R::PlayAgainBtn,  "playAgainBtn",  C::Button, QT_TR_NOOP("Play Again"),           chars(10),                    7, 1, 1, kEndButtonPadding,
             kFinished,   kEveryPhase, [](W &w) { w.reset(); },                 Qt::CTRL | Qt::Key_N, "",                   QT_TR_NOOP("Start a new game")},
+        //: A button, once a game has ended: quits the game.
         {R::ExitBtn,       "exitBtn",       C::Button, QT_TR_NOOP("Exit"),                 chars(10),                    7, 2, 1, kEndButtonPadding,
             kFinished,   kEveryPhase, [](W &w) { w.close(); },                 none,                 "",                   QT_TR_NOOP("Quit the game")},
     };

@@ -5,14 +5,17 @@
     <name>GameWindow</name>
     <message>
         <source>Wins</source>
+        <extracomment>Heading over the number of games won (a noun); the screen reader calls that number so too.</extracomment>
         <translation>Перемоги</translation>
     </message>
     <message>
         <source>Losses</source>
+        <extracomment>Heading over the number of games lost (a noun); the screen reader calls that number so too.</extracomment>
         <translation>Поразки</translation>
     </message>
     <message>
         <source>Win %</source>
+        <extracomment>Short heading over the win percentage, a number such as 67%.</extracomment>
         <translation>% перемог</translation>
     </message>
     <message>
@@ -21,6 +24,7 @@
     </message>
     <message>
         <source>Reset Stats</source>
+        <extracomment>A button: sets the wins and losses back to zero.</extracomment>
         <translation>Скинути рахунок</translation>
     </message>
     <message>
@@ -71,10 +75,12 @@
     </message>
     <message>
         <source>Auto play 500 games:</source>
+        <extracomment>Stands before the two buttons that each play 500 games at once with one strategy.</extracomment>
         <translation>Зіграти 500 ігор автоматично:</translation>
     </message>
     <message>
         <source>Switch</source>
+        <extracomment>A button: plays 500 games, always switching to the other closed door (the strategy, not a device).</extracomment>
         <translation>Змінювати</translation>
     </message>
     <message>
@@ -83,6 +89,7 @@
     </message>
     <message>
         <source>No Switch</source>
+        <extracomment>A button: plays 500 games, never switching, always staying with the door picked.</extracomment>
         <translation>Не змінювати</translation>
     </message>
     <message>
@@ -91,6 +98,7 @@
     </message>
     <message>
         <source>Play Again</source>
+        <extracomment>A button, once a game has ended: starts a new one.</extracomment>
         <translation>Грати знову</translation>
     </message>
     <message>
@@ -99,6 +107,7 @@
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button, once a game has ended: quits the game.</extracomment>
         <translation>Вихід</translation>
     </message>
     <message>
@@ -241,6 +250,7 @@ More in the manual page: man 6 trivarro
     <name>TitleBar</name>
     <message>
         <source>Minimise</source>
+        <extracomment>The title bar&apos;s button that minimises the window: its tool tip, and what the screen reader calls it.</extracomment>
         <translation>Згорнути</translation>
     </message>
     <message>
