@@ -855,8 +855,12 @@ void WindowTest::keepsOneSize() {
     t.window.setWindowState(Qt::WindowMaximized);
     // (Where the window system takes the request, as a Wayland compositor
     // does for Qt 6.7 and later, the window is maximised for a moment and
-    // then put back.)
+    // then put back. Qt 6.4 holds the window to its size even while the
+    // compositor has it maximised, which weston then takes for a fault and
+    // ends the connection: there the window is looked at at once.)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     (void)QTest::qWaitFor([&] { return t.window.size() != size; }, 500);
+#endif
     QTRY_VERIFY(!t.window.isMaximized());
     QTRY_COMPARE(t.window.size(), size);
     QCOMPARE(t.window.pos(), at);
