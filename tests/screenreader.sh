@@ -105,10 +105,11 @@ pid=$!
 game_ready "$xwindow" "$w" || fail "no window in German"
 wait_for 30 found_programs 2 || fail "Orca did not find the game in German"
 move 9 1
-# (Orca 43 logs "focus: for [push button | Tür 1]", Orca 48 "locus of focus
-# from ... to [button: 'Tür 1']"; it says "Ja push button" or "Ja button.")
-grep -qE "focus: for \[push button \| Tür 1\]|locus of focus from .* to \[button: 'Tür 1'\]" "$log" ||
-    fail "Orca did not hear of door 1 in German: $(grep -oE "(focus: for|locus of focus from .* to) \[[^]]*" "$log" | tail -1)"
+# (Orca 43 logs "focus: for [push button | Tür 1]", Orca 48
+# "state-changed:focused for [button: 'Tür 1']"; it says "Ja push button"
+# or "Ja button.")
+grep -qE "focus: for \[push button \| Tür 1\]|state-changed:focused for \[button: 'Tür 1'\]" "$log" ||
+    fail "Orca did not hear of door 1 in German: $(grep -oE "focus(ed)?: for \[[^]]*" "$log" | tail -1)"
 speech | grep -qiE '^ja (push )?button' || fail "Orca did not hear the Ja button"
 move 10 y
 move 11 Control_L+n
