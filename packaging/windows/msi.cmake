@@ -4,9 +4,11 @@
 # fragment written here from the folder's list of files.
 #
 # The same commit makes the same MSI: wixl records the time it runs and a
-# random package code, so it runs under faketime at SOURCE_DATE_EPOCH (the
-# files already carry that time, from sorted-zip.cmake), and msibuild then
-# sets a package code made from what the package holds. The product code is
+# random package code, so it runs under faketime with the clock stopped at
+# SOURCE_DATE_EPOCH, in UTC (the files already carry that time, from
+# sorted-zip.cmake; msitools 0.106 dates the files in its cabinet by the
+# clock, which must not move while it works), and msibuild then sets a
+# package code made from what the package holds. The product code is
 # made from the version: one per version, as an upgrade needs.
 foreach(tool wixl msibuild faketime)
     string(MAKE_C_IDENTIFIER "${tool}" variable)
@@ -105,13 +107,15 @@ string(UUID product_code NAMESPACE ${upgrade_code} NAME "product ${CPACK_PACKAGE
        TYPE SHA1 UPPER)
 string(UUID package_code NAMESPACE ${upgrade_code} NAME "package ${contents}" TYPE SHA1 UPPER)
 
-# (wixl finds the files it packs by paths relative to where it runs.)
+# (wixl finds the files it packs by paths relative to where it runs.
+# string(TIMESTAMP) gives SOURCE_DATE_EPOCH's time where that is set.)
+string(TIMESTAMP stopped "%Y-%m-%d %H:%M:%S" UTC)
+set(at_that_time "${CMAKE_COMMAND}" -E env TZ=UTC "${faketime}" -f "${stopped}")
 file(REMOVE "${msi}")
 file(COPY_FILE "${CPACK_TRIVARRO_ICO}" "${work}/trivarro.ico")
 get_filename_component(staged_name "${staged}" NAME)
 execute_process(
-    COMMAND "${faketime}" "@$ENV{SOURCE_DATE_EPOCH}"
-            "${wixl}" --arch x64 --output "${msi}"
+    COMMAND ${at_that_time} "${wixl}" --arch x64 --output "${msi}"
             -D Staged=${staged_name} -D Version=${CPACK_PACKAGE_VERSION}
             -D ProductCode=${product_code} -D UpgradeCode=${upgrade_code} -D "Manufacturer=${CPACK_PACKAGE_VENDOR}"
             -D "Description=${CPACK_TRIVARRO_MSI_DESCRIPTION}" -D Icon=trivarro.ico
@@ -119,7 +123,6 @@ execute_process(
             "${CPACK_TRIVARRO_WXS}" "${work}/files.wxs"
     WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
 execute_process(
-    COMMAND "${faketime}" "@$ENV{SOURCE_DATE_EPOCH}"
-            "${msibuild}" "${msi}" -s Trivarro "${CPACK_PACKAGE_VENDOR}" "x64;1033"
+    COMMAND ${at_that_time} "${msibuild}" "${msi}" -s Trivarro "${CPACK_PACKAGE_VENDOR}" "x64;1033"
             "{${package_code}}"
     COMMAND_ERROR_IS_FATAL ANY)
