@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QResource>
 #include <QThreadPool>
@@ -131,6 +132,14 @@ void keepGtkOffAPassedSocket() {
     QGuiApplication::setDesktopSettingsAware(false); // nor GTK's for the desktop
 }
 
+// The game takes no text, so what Qt's Wayland client says of the
+// compositor's text input is no matter of the player's: Qt 6.8 warns on
+// standard error when mutter, closing the window, ends the text input of a
+// surface already gone. (QT_LOGGING_RULES still decides over this.)
+void quietTextInput() {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
+}
+
 // Builds the window and plays until it closes or the session asks the game
 // to end.
 void play(int argc, char *argv[], QueuedTrace &trace) {
@@ -142,6 +151,7 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
     warmPaintThreads(pool);
     ending::holdStartupMessages(platformChosen);
     keepGtkOffAPassedSocket();
+    quietTextInput();
     QApplication app(argc, argv);
     const Language language(app);
     ending::applicationStarted(app);
