@@ -112,9 +112,20 @@ private:
 // which it starts the first time it needs them: in the middle of the first
 // frame. Started now, they are ready by then, started while the application
 // connects to the display; the first of them reads the fonts ahead.
+// (One runnable that does nothing starts them all and is never freed: made
+// on this thread and freed on a pool thread, as a runnable per thread would
+// be, it is a race to ThreadSanitizer, which cannot see Qt's own locks, once
+// Qt 6.8's headers build that freeing into the game.)
+class Nothing final : public QRunnable {
+public:
+    Nothing() { setAutoDelete(false); }
+    void run() override {}
+};
+
 void warmPaintThreads(QThreadPool &pool) {
+    static Nothing nothing;
     for (int i = 0; i < pool.maxThreadCount(); ++i)
-        pool.start([] {});
+        pool.start(&nothing);
 }
 
 // A launcher or a compositor may start the game with its Wayland connection
