@@ -82,6 +82,7 @@ std::span<const GameWindow::Control> GameWindow::controls() {
         {R::LossesCount,   "lossesCount",   C::Label,  "",                                 natural(),                    1, 1, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Losses")},
         {R::WinPCount,     "winPCount",     C::Label,  "",                                 natural(),                    1, 2, 1, {},
+            //: What the screen reader calls the number under "Win %".
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Win percentage")},
         //: A button: sets the wins and losses back to zero.
         {R::StatsResetBtn, "statsResetBtn", C::Button, QT_TR_NOOP("Reset Stats"),          paddedInside({20, 2, 20, 2}), 2, 0, 3, {},
@@ -99,11 +100,11 @@ std::span<const GameWindow::Control> GameWindow::controls() {
         //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
         //: as your language's buttons are ("Ja", "Oui").
         {R::SwitchYes,     "switchYes",     C::Button, QT_TR_NOOP("yes"),                  chars(10),                    5, 1, 1, {},
-            kDeciding,   kEveryPhase, [](W &w) { w.switchY(w.promptPick); },   Qt::Key_Y,            "",                   QT_TR_NOOP("Switch to the other closed door")},
+            kDeciding,   kEveryPhase, [](W &w) { w.switchY(w.promptPick); },   Qt::Key_Y,            "",                   /*: What the screen reader says the yes button does. */ QT_TR_NOOP("Switch to the other closed door")},
         //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
         //: as your language's buttons are ("Nein", "Non").
         {R::SwitchNo,      "switchNo",      C::Button, QT_TR_NOOP("no"),                   chars(10),                    5, 2, 1, {},
-            kDeciding,   kEveryPhase, [](W &w) { w.switchN(w.promptPick); },   Qt::Key_N,            "",                   QT_TR_NOOP("Stay with the door you picked")},
+            kDeciding,   kEveryPhase, [](W &w) { w.switchN(w.promptPick); },   Qt::Key_N,            "",                   /*: What the no button does: the player keeps the door. */ QT_TR_NOOP("Stay with the door you picked")},
         //: Stands before the two buttons that each play 500 games at once with one
         //: strategy.
         {R::AutoLbl,       "autoLbl",       C::Label,  QT_TR_NOOP("Auto play 500 games:"), wraps(nullptr),               6, 0, 1, {},

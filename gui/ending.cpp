@@ -70,6 +70,8 @@ void reportTrace(const QueuedTrace &trace) {
                     dropped)
                 .arg(QueuedTrace::kDefaultBound >> 20));
     if (const QueuedTrace::Stop stop = trace.stoppedAt(); stop.line)
+        //: %1 is the number of the first trace line not written, %2 the system's
+        //: reason, such as "No space left on device".
         say(message(QT_TRANSLATE_NOOP("Messages", "the trace stopped at line %1: %2"))
                 .arg(stop.line)
                 .arg(QString::fromStdString(stop.reason)));
@@ -148,6 +150,7 @@ bool platformWasChosen = false;        // guarded by heldMutex
 QString describe(const char *variable) {
     if (qEnvironmentVariableIsSet(variable))
         return QString::fromLatin1(variable) + QLatin1Char('=') + qEnvironmentVariable(variable);
+    //: %1 is the name of a variable of the environment, such as DISPLAY.
     return message(QT_TRANSLATE_NOOP("Messages", "%1 is not set")).arg(QLatin1String(variable));
 }
 
@@ -164,6 +167,8 @@ QString whyNoWindow() {
                       text.startsWith(QLatin1String("Failed to create wl_display"));
         reasons.append(text);
     }
+    //: %1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: "DISPLAY=:1", or the
+    //: message "%1 is not set".
     if (unreachable && !platformWasChosen)
         return message(QT_TRANSLATE_NOOP("Messages", "no display can be reached (%1, %2)"))
             .arg(describe("DISPLAY"), describe("WAYLAND_DISPLAY"));
@@ -182,6 +187,8 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
         watchForLostDisplay(type, context, text);
         return;
     }
+    //: %1 is the reason: one of the messages "no display can be reached (%1, %2)"
+    //: and "the window system did not start", or the window system's own words.
     if (type == QtFatalMsg) {
         say(message(QT_TRANSLATE_NOOP("Messages", "cannot open a window: %1")).arg(whyNoWindow()));
         std::_Exit(1);

@@ -7,14 +7,19 @@
 
 namespace texts {
 QString selectDoor() {
+    //: Shown above the doors until the player picks one.
     return QCoreApplication::translate("GameWindow", "Select a door:");
 }
 
 QString won() {
+    //: Shown in capitals when the door the player ends with hides the car. Say it
+    //: and "YOU LOSE!" in the same tense.
     return QCoreApplication::translate("GameWindow", "YOU WON A CAR!");
 }
 
 QString lost() {
+    //: Shown in capitals when the door the player ends with does not hide the car.
+    //: Say it and "YOU WON A CAR!" in the same tense.
     return QCoreApplication::translate("GameWindow", "YOU LOSE!");
 }
 

@@ -46,13 +46,13 @@ class TitleButton final : public QAbstractButton {
 public:
     TitleButton(QWidget *bar, TitleBarSettings::Button kind) : QAbstractButton(bar), kind(kind) {
         const bool minimise = kind == TitleBarSettings::Button::Minimise;
-        const QString name = minimise
-                                 //: The title bar's button that minimises the window: its tool
-                                 //: tip, and what the screen reader calls it.
-                                 ? TitleBar::tr("Minimise")
-                                 //: The title bar's button that closes the window, which ends
-                                 //: the game: its tool tip, and what the screen reader calls it.
-                                 : TitleBar::tr("Close");
+        //: The title bar's button that minimises the window: its tool tip, and what
+        //: the screen reader calls it.
+        const QString minimiseName = TitleBar::tr("Minimise");
+        //: The title bar's button that closes the window, which ends the game: its
+        //: tool tip, and what the screen reader calls it.
+        const QString closeName = TitleBar::tr("Close");
+        const QString name = minimise ? minimiseName : closeName;
         setObjectName(minimise ? QStringLiteral("minimise") : QStringLiteral("close"));
         setToolTip(name);
         setAccessibleName(name);

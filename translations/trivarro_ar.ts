@@ -20,6 +20,7 @@
     </message>
     <message>
         <source>Win percentage</source>
+        <extracomment>What the screen reader calls the number under &quot;Win %&quot;.</extracomment>
         <translation>نسبة الفوز المئوية</translation>
     </message>
     <message>
@@ -62,6 +63,7 @@
     </message>
     <message>
         <source>Switch to the other closed door</source>
+        <extracomment>What the screen reader says the yes button does.</extracomment>
         <translation>التبديل إلى الباب المغلق الآخر</translation>
     </message>
     <message>
@@ -71,6 +73,7 @@
     </message>
     <message>
         <source>Stay with the door you picked</source>
+        <extracomment>What the no button does: the player keeps the door.</extracomment>
         <translation>البقاء على الباب المختار</translation>
     </message>
     <message>
@@ -116,14 +119,17 @@
     </message>
     <message>
         <source>Select a door:</source>
+        <extracomment>Shown above the doors until the player picks one.</extracomment>
         <translation>يُرجى اختيار باب:</translation>
     </message>
     <message>
         <source>YOU WON A CAR!</source>
+        <extracomment>Shown in capitals when the door the player ends with hides the car. Say it and &quot;YOU LOSE!&quot; in the same tense.</extracomment>
         <translation>لقد ربحت سيارة!</translation>
     </message>
     <message>
         <source>YOU LOSE!</source>
+        <extracomment>Shown in capitals when the door the player ends with does not hide the car. Say it and &quot;YOU WON A CAR!&quot; in the same tense.</extracomment>
         <translation>لقد خسرت!</translation>
     </message>
     <message>
@@ -204,6 +210,7 @@ Enter أو المسافة لضغط الزر الذي عليه التركيز؛ C
     <name>Messages</name>
     <message>
         <source>the trace stopped at line %1: %2</source>
+        <extracomment>%1 is the number of the first trace line not written, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>توقف السجل عند السطر %1: %2</translation>
     </message>
     <message>
@@ -212,10 +219,12 @@ Enter أو المسافة لضغط الزر الذي عليه التركيز؛ C
     </message>
     <message>
         <source>%1 is not set</source>
+        <extracomment>%1 is the name of a variable of the environment, such as DISPLAY.</extracomment>
         <translation>%1 غير معيَّن</translation>
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
         <translation>لا يمكن الوصول إلى أي شاشة (%1، %2)</translation>
     </message>
     <message>
@@ -224,6 +233,7 @@ Enter أو المسافة لضغط الزر الذي عليه التركيز؛ C
     </message>
     <message>
         <source>cannot open a window: %1</source>
+        <extracomment>%1 is the reason: one of the messages &quot;no display can be reached (%1, %2)&quot; and &quot;the window system did not start&quot;, or the window system&apos;s own words.</extracomment>
         <translation>تعذّر فتح نافذة: %1</translation>
     </message>
     <message numerus="yes">
@@ -256,6 +266,7 @@ Enter أو المسافة لضغط الزر الذي عليه التركيز؛ C
     </message>
     <message>
         <source>Close</source>
+        <extracomment>The title bar&apos;s button that closes the window, which ends the game: its tool tip, and what the screen reader calls it.</extracomment>
         <translation>إغلاق</translation>
     </message>
 </context>

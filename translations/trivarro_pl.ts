@@ -20,6 +20,7 @@
     </message>
     <message>
         <source>Win percentage</source>
+        <extracomment>What the screen reader calls the number under &quot;Win %&quot;.</extracomment>
         <translation>Procent wygranych</translation>
     </message>
     <message>
@@ -62,6 +63,7 @@
     </message>
     <message>
         <source>Switch to the other closed door</source>
+        <extracomment>What the screen reader says the yes button does.</extracomment>
         <translation>Zmień na drugie zamknięte drzwi</translation>
     </message>
     <message>
@@ -71,6 +73,7 @@
     </message>
     <message>
         <source>Stay with the door you picked</source>
+        <extracomment>What the no button does: the player keeps the door.</extracomment>
         <translation>Zostań przy wybranych drzwiach</translation>
     </message>
     <message>
@@ -116,14 +119,17 @@
     </message>
     <message>
         <source>Select a door:</source>
+        <extracomment>Shown above the doors until the player picks one.</extracomment>
         <translation>Wybierz drzwi:</translation>
     </message>
     <message>
         <source>YOU WON A CAR!</source>
+        <extracomment>Shown in capitals when the door the player ends with hides the car. Say it and &quot;YOU LOSE!&quot; in the same tense.</extracomment>
         <translation>WYGRYWASZ SAMOCHÓD!</translation>
     </message>
     <message>
         <source>YOU LOSE!</source>
+        <extracomment>Shown in capitals when the door the player ends with does not hide the car. Say it and &quot;YOU WON A CAR!&quot; in the same tense.</extracomment>
         <translation>PRZEGRYWASZ!</translation>
     </message>
     <message>
@@ -206,6 +212,7 @@ Więcej na stronie podręcznika: man 6 trivarro
     <name>Messages</name>
     <message>
         <source>the trace stopped at line %1: %2</source>
+        <extracomment>%1 is the number of the first trace line not written, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>ślad urwał się w wierszu %1: %2</translation>
     </message>
     <message>
@@ -214,10 +221,12 @@ Więcej na stronie podręcznika: man 6 trivarro
     </message>
     <message>
         <source>%1 is not set</source>
+        <extracomment>%1 is the name of a variable of the environment, such as DISPLAY.</extracomment>
         <translation>zmienna %1 nie jest ustawiona</translation>
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
         <translation>nie można połączyć się z żadnym ekranem (%1, %2)</translation>
     </message>
     <message>
@@ -226,6 +235,7 @@ Więcej na stronie podręcznika: man 6 trivarro
     </message>
     <message>
         <source>cannot open a window: %1</source>
+        <extracomment>%1 is the reason: one of the messages &quot;no display can be reached (%1, %2)&quot; and &quot;the window system did not start&quot;, or the window system&apos;s own words.</extracomment>
         <translation>nie można otworzyć okna: %1</translation>
     </message>
     <message numerus="yes">
@@ -255,6 +265,7 @@ Więcej na stronie podręcznika: man 6 trivarro
     </message>
     <message>
         <source>Close</source>
+        <extracomment>The title bar&apos;s button that closes the window, which ends the game: its tool tip, and what the screen reader calls it.</extracomment>
         <translation>Zamknij</translation>
     </message>
 </context>

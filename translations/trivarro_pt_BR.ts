@@ -20,6 +20,7 @@
     </message>
     <message>
         <source>Win percentage</source>
+        <extracomment>What the screen reader calls the number under &quot;Win %&quot;.</extracomment>
         <translation>Porcentagem de vitórias</translation>
     </message>
     <message>
@@ -62,6 +63,7 @@
     </message>
     <message>
         <source>Switch to the other closed door</source>
+        <extracomment>What the screen reader says the yes button does.</extracomment>
         <translation>Trocar para a outra porta fechada</translation>
     </message>
     <message>
@@ -71,6 +73,7 @@
     </message>
     <message>
         <source>Stay with the door you picked</source>
+        <extracomment>What the no button does: the player keeps the door.</extracomment>
         <translation>Ficar com a porta escolhida</translation>
     </message>
     <message>
@@ -116,14 +119,17 @@
     </message>
     <message>
         <source>Select a door:</source>
+        <extracomment>Shown above the doors until the player picks one.</extracomment>
         <translation>Escolha uma porta:</translation>
     </message>
     <message>
         <source>YOU WON A CAR!</source>
+        <extracomment>Shown in capitals when the door the player ends with hides the car. Say it and &quot;YOU LOSE!&quot; in the same tense.</extracomment>
         <translation>VOCÊ GANHOU UM CARRO!</translation>
     </message>
     <message>
         <source>YOU LOSE!</source>
+        <extracomment>Shown in capitals when the door the player ends with does not hide the car. Say it and &quot;YOU WON A CAR!&quot; in the same tense.</extracomment>
         <translation>VOCÊ PERDEU!</translation>
     </message>
     <message>
@@ -205,6 +211,7 @@ Mais na página de manual: man 6 trivarro
     <name>Messages</name>
     <message>
         <source>the trace stopped at line %1: %2</source>
+        <extracomment>%1 is the number of the first trace line not written, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>o registro parou na linha %1: %2</translation>
     </message>
     <message>
@@ -213,10 +220,12 @@ Mais na página de manual: man 6 trivarro
     </message>
     <message>
         <source>%1 is not set</source>
+        <extracomment>%1 is the name of a variable of the environment, such as DISPLAY.</extracomment>
         <translation>%1 não está definida</translation>
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
         <translation>nenhuma tela pode ser alcançada (%1, %2)</translation>
     </message>
     <message>
@@ -225,6 +234,7 @@ Mais na página de manual: man 6 trivarro
     </message>
     <message>
         <source>cannot open a window: %1</source>
+        <extracomment>%1 is the reason: one of the messages &quot;no display can be reached (%1, %2)&quot; and &quot;the window system did not start&quot;, or the window system&apos;s own words.</extracomment>
         <translation>não é possível abrir uma janela: %1</translation>
     </message>
     <message numerus="yes">
@@ -253,6 +263,7 @@ Mais na página de manual: man 6 trivarro
     </message>
     <message>
         <source>Close</source>
+        <extracomment>The title bar&apos;s button that closes the window, which ends the game: its tool tip, and what the screen reader calls it.</extracomment>
         <translation>Fechar</translation>
     </message>
 </context>
