@@ -130,7 +130,7 @@
     <message>
         <source>YOU LOSE!</source>
         <extracomment>Shown in capitals when the door the player ends with does not hide the car. Say it and &quot;YOU WON A CAR!&quot; in the same tense.</extracomment>
-        <translation>¡HAS PERDIDO!</translation>
+        <translation>¡PERDISTE!</translation>
     </message>
     <message>
         <source>Door #%1 selected. #%2 removed</source>

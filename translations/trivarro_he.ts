@@ -64,7 +64,7 @@
     <message>
         <source>Switch to the other closed door</source>
         <extracomment>What the screen reader says the yes button does.</extracomment>
-        <translation>מעבר לדלת הסגורה האחרת</translation>
+        <translation>החלפה לדלת הסגורה האחרת</translation>
     </message>
     <message>
         <source>no</source>
@@ -140,7 +140,7 @@
     <message>
         <source>Would you like to switch to door #%1?</source>
         <extracomment>%1 is the one other door still closed.</extracomment>
-        <translation>לעבור לדלת %1?</translation>
+        <translation>להחליף לדלת %1?</translation>
     </message>
     <message>
         <source>Wins %1, Losses %2, Win % %3</source>
@@ -192,8 +192,8 @@ More in the manual page: man 6 trivarro
 איך נפתחת דלת ריקה, ואז מחליפים או נשארים. המשחק סופר ניצחונות, הפסדים ואת
 אחוז הניצחונות, ויכול לשחק 500 משחקים ברצף באסטרטגיה אחת.
 
-מקשים: 1, 2 ו־3 בוחרים דלת; Y מחליף ו־N נשאר; Ctrl+N משחק שוב; Enter או רווח
-לוחצים על הכפתור שבפוקוס; Ctrl+Q או Ctrl+W יוצאים.
+מקשים: 1, 2 ו־3 בוחרים דלת; Y מחליף ו־N נשאר; Ctrl+N פותח משחק נוסף;
+Enter או רווח לוחצים על הכפתור שבפוקוס; Ctrl+Q או Ctrl+W יוצאים.
 
 לצד החלון המשחק כותב יומן לפלט התקני, והיומן מגלה מאחורי איזו דלת המכונית.
 כדי לא לראות אותו, מפעילים את המשחק כך:

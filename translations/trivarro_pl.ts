@@ -193,8 +193,8 @@ zobacz, jak otwierają się puste drzwi, a potem zmień wybór albo zostań przy
 swoim. Gra liczy wygrane, przegrane i procent wygranych, a także potrafi
 rozegrać 500 gier naraz według jednej strategii.
 
-Klawisze: 1, 2 i 3 wybierają drzwi; Y zmienia wybór, a N go zostawia; Ctrl+N
-gra ponownie; Enter lub spacja naciska przycisk z fokusem; Ctrl+Q lub
+Klawisze: 1, 2 i 3 wybierają drzwi; Y zmienia wybór, a N przy nim zostaje;
+Ctrl+N gra ponownie; Enter lub spacja naciska przycisk z fokusem; Ctrl+Q lub
 Ctrl+W kończy grę.
 
 Obok okna gra zapisuje ślad na standardowe wyjście, a ślad zdradza drzwi

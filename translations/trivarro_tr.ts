@@ -16,12 +16,12 @@
     <message>
         <source>Win %</source>
         <extracomment>Short heading over the win percentage, a number such as 67%.</extracomment>
-        <translation>Kazanma yüzdesi</translation>
+        <translation>Galibiyet yüzdesi</translation>
     </message>
     <message>
         <source>Win percentage</source>
         <extracomment>What the screen reader calls the number under &quot;Win %&quot;.</extracomment>
-        <translation>Kazanma yüzdesi</translation>
+        <translation>Galibiyet yüzdesi</translation>
     </message>
     <message>
         <source>Reset Stats</source>
@@ -64,7 +64,7 @@
     <message>
         <source>Switch to the other closed door</source>
         <extracomment>What the screen reader says the yes button does.</extracomment>
-        <translation>Diğer kapalı kapıya geç</translation>
+        <translation>Diğer kapalı kapıyla değiştir</translation>
     </message>
     <message>
         <source>no</source>
@@ -140,12 +140,12 @@
     <message>
         <source>Would you like to switch to door #%1?</source>
         <extracomment>%1 is the one other door still closed.</extracomment>
-        <translation>%1. kapıya geçmek ister misin?</translation>
+        <translation>%1. kapıyla değiştirmek ister misin?</translation>
     </message>
     <message>
         <source>Wins %1, Losses %2, Win % %3</source>
         <extracomment>Said by the screen reader. %3 is the win percentage with its sign, such as 67%.</extracomment>
-        <translation>Galibiyet %1, mağlubiyet %2, kazanma yüzdesi %3</translation>
+        <translation>Galibiyet %1, mağlubiyet %2, galibiyet yüzdesi %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -190,11 +190,11 @@ More in the manual page: man 6 trivarro
 
 Üç kapı bulmacası. Üç kapıdan birinin arkasında bir araba var: bir kapı seç,
 boş bir kapının açılışını izle, sonra seçimini değiştir ya da kal. Oyun
-galibiyetleri, mağlubiyetleri ve kazanma yüzdesini tutar; tek bir stratejiyle
+galibiyetleri, mağlubiyetleri ve galibiyet yüzdesini tutar; tek bir stratejiyle
 art arda 500 oyun da oynayabilir.
 
 Tuşlar: 1, 2 ve 3 bir kapı seçer; Y değiştirir, N kalır; Ctrl+N yeniden
-oynatır; Enter ya da Boşluk odaktaki düğmeye basar; Ctrl+Q ya da Ctrl+W çıkar.
+oynar; Enter ya da Boşluk odaktaki düğmeye basar; Ctrl+Q ya da Ctrl+W çıkar.
 
 Oyun, pencerenin yanında standart çıktıya bir kayıt yazar ve bu kayıt
 arabanın kapısını söyler. Görmemek için oyunu şöyle başlat:
