@@ -851,6 +851,10 @@ void WindowTest::keepsOneSize() {
     QWindow &window = *t.window.windowHandle();
     QCOMPARE(window.minimumSize(), size);
     QCOMPARE(window.maximumSize(), size);
+    // (A window manager may place the window after it is first shown, as
+    // mutter 48 does on X11; it has placed it once it makes it active.)
+    activates(t.window);
+    settle();
     const QPoint at = t.window.pos();
     t.window.setWindowState(Qt::WindowMaximized);
     // (Where the window system takes the request, as a Wayland compositor
