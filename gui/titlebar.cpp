@@ -279,5 +279,9 @@ void TitleBar::paintEvent(QPaintEvent *) {
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(ink(*this));
-    painter.drawText(above, Qt::AlignCenter, window.windowTitle());
+    // The title in its own direction, as GTK writes it: "Trivarro!" keeps its
+    // mark after the name in a window laid out right to left.
+    const QString title = window.windowTitle();
+    painter.setLayoutDirection(title.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.drawText(above, Qt::AlignCenter, title);
 }

@@ -317,6 +317,7 @@ private slots:
     void drawsATitleBarWithoutMaximise();
     void titleBarClicksAsTheDesktopSays_data();
     void titleBarClicksAsTheDesktopSays();
+    void titleReadsAsWrittenRightToLeft();
     void countsInEachLanguagesPluralForms_data();
     void countsInEachLanguagesPluralForms();
     void speaksEachLanguage_data();
@@ -1173,6 +1174,27 @@ void WindowTest::titleBarClicksAsTheDesktopSays() {
         QTRY_COMPARE(onTop() == behind.windowHandle(), action == u"lower");
     else if (action == u"lower")
         QSKIP("this window system does not say which window is on top");
+}
+
+// A title written left to right ("Trivarro!") reads as it is written in a
+// window laid out right to left (Arabic, Hebrew), as GTK's title bars show
+// it: the mark after the name, not before it.
+void WindowTest::titleReadsAsWrittenRightToLeft() {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Trivarro!"));
+    auto *bar = new TitleBar(window);
+    bar->resize(300, bar->sizeHint().height());
+    // (As a translation sets it, for the whole application; then back to the
+    // translation's choice. The middle half: the buttons and the icon, which
+    // change sides, lie outside it.)
+    const auto restore =
+        qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto); });
+    const auto title = [&](Qt::LayoutDirection direction) {
+        QGuiApplication::setLayoutDirection(direction);
+        const QImage pixels = bar->grab().toImage();
+        return pixels.copy(pixels.width() / 4, 0, pixels.width() / 2, pixels.height());
+    };
+    QCOMPARE(title(Qt::RightToLeft), title(Qt::LeftToRight));
 }
 
 void WindowTest::countsInEachLanguagesPluralForms_data() {
