@@ -9,16 +9,23 @@
 #include "session.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <langinfo.h>
+#endif
 
 #ifdef TRIVARRO_HAS_GLIB
 #include <glib.h>
@@ -122,6 +129,8 @@ private slots:
     void heldMessagesArriveOnceInOrder();
 #ifdef Q_OS_UNIX
     void endRequestHeardFromAnyThread();
+    void asksForTheLocaleInUtf8_data();
+    void asksForTheLocaleInUtf8();
 #endif
 #ifdef TRIVARRO_HAS_GLIB
     void gdkHeardBesideAnotherWriter_data();
@@ -159,17 +168,65 @@ void EndingTest::endRequestHeardFromAnyThread() {
     signalled.join();
     QTRY_COMPARE(calls.load(), 1);
 }
+
+void EndingTest::asksForTheLocaleInUtf8_data() {
+    QTest::addColumn<QByteArray>("all");        // LC_ALL; empty: unset
+    QTest::addColumn<QByteArray>("characters"); // LC_CTYPE; empty: unset
+    QTest::newRow("LC_ALL=C") << QByteArray("C") << QByteArray("C.UTF-8");
+    QTest::newRow("LC_ALL=C beside LC_CTYPE=C") << QByteArray("C") << QByteArray("C");
+    QTest::newRow("LC_CTYPE=C, LC_ALL unset") << QByteArray() << QByteArray("C");
+}
+
+// A locale that writes in another set than UTF-8 (LANG=C, LC_ALL=C) is
+// asked for in UTF-8 where it decides the characters: in LC_ALL where that is
+// set, which outweighs LC_CTYPE, and in LC_CTYPE where not, leaving LC_ALL
+// unset.
+void EndingTest::asksForTheLocaleInUtf8() {
+    QFETCH(QByteArray, all);
+    QFETCH(QByteArray, characters);
+    const QByteArray locale = std::setlocale(LC_ALL, nullptr);
+    const char *const names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    std::vector<std::optional<QByteArray>> before;
+    for (const char *name : names)
+        before.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                         : std::nullopt);
+    const auto restore = qScopeGuard([&] {
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            before[i] ? qputenv(names[i], *before[i]) : qunsetenv(names[i]);
+        std::setlocale(LC_ALL, locale.constData());
+    });
+    const auto set = [](const char *name, const QByteArray &value) {
+        value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
+    };
+    set("LC_ALL", all);
+    set("LC_CTYPE", characters);
+    qputenv("LANG", "C");
+
+    session::takeUtf8Locale();
+    QVERIFY(std::setlocale(LC_ALL, ""));
+    QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
+    QCOMPARE(qEnvironmentVariableIsSet("LC_ALL"), !all.isEmpty());
+}
 #endif
 
 #ifdef TRIVARRO_HAS_GLIB
 void EndingTest::gdkHeardBesideAnotherWriter_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("lost");
+    // GDK's words for a lost display, each as GDK writes it.
     QTest::newRow("X11 lost") << "trivarro: Fatal IO error 11 (Resource temporarily unavailable) "
                                  "on X server :99."
                               << true;
-    QTest::newRow("Wayland lost") << "Error reading events from display: Broken pipe" << true;
+    QTest::newRow("Wayland, reading") << "Error reading events from display: Broken pipe" << true;
+    QTest::newRow("Wayland, flushing") << "Error flushing display: Broken pipe" << true;
+    QTest::newRow("Wayland, dispatching")
+        << "Error 32 (Broken pipe) dispatching to Wayland display." << true;
+    QTest::newRow("Wayland, compositor gone") << "Lost connection to Wayland compositor." << true;
     QTest::newRow("another word") << "Window 0x1 has no frame" << false;
+    // A message is text, never a format: what looks like a conversion in it
+    // goes on as it stands.
+    QTest::newRow("conversions in the text") << "Window %d has %x%% of its frame" << false;
+    QTest::newRow("conversions in a loss") << "Error flushing display: 50%d%%x" << true;
 }
 
 // The game started although a writer was set before it (GLib aborts a
