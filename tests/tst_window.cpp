@@ -151,9 +151,11 @@ QString unreachable(Table &t) {
     for (QPushButton *button : t.window.findChildren<QPushButton *>()) {
         if (!button->isVisible())
             continue;
-        scroller->ensureWidgetVisible(button, 0, 0);
-        const QRect shown(button->mapTo(scroller->viewport(), QPoint()), button->size());
-        if (!scroller->viewport()->rect().contains(shown))
+        if (scroller)
+            scroller->ensureWidgetVisible(button, 0, 0);
+        QWidget *const view = scroller ? scroller->viewport() : &t.window;
+        const QRect shown(button->mapTo(view, QPoint()), button->size());
+        if (!view->rect().contains(shown))
             return button->objectName() + QStringLiteral(" cannot be scrolled into view");
     }
     return QString();
@@ -309,6 +311,8 @@ private slots:
     void keepsEachAnnouncementsWords();
     void keysDoWhatTheirButtonsDo_data();
     void keysDoWhatTheirButtonsDo();
+    void focusLandsOnAButtonThatCanBePressed_data();
+    void focusLandsOnAButtonThatCanBePressed();
     void keepsOneSize();
     void fitsOnceBeforeItIsShown_data();
     void fitsOnceBeforeItIsShown();
@@ -317,6 +321,7 @@ private slots:
     void drawsATitleBarWithoutMaximise();
     void titleBarClicksAsTheDesktopSays_data();
     void titleBarClicksAsTheDesktopSays();
+    void titleReadsAsWrittenRightToLeft_data();
     void titleReadsAsWrittenRightToLeft();
     void countsInEachLanguagesPluralForms_data();
     void countsInEachLanguagesPluralForms();
@@ -839,12 +844,63 @@ void WindowTest::keysDoWhatTheirButtonsDo() {
     QCOMPARE(byKey.window.phase() == phase, button.isEmpty());
 }
 
+void WindowTest::focusLandsOnAButtonThatCanBePressed_data() {
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<QString>("focus"); // the button that has the keyboard
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("then"); // the button that has it once the phase has changed
+
+    const QKeyCombination one(Qt::Key_1), yes(Qt::Key_Y), no(Qt::Key_N), space(Qt::Key_Space);
+    const QKeyCombination ctrlN(Qt::ControlModifier, Qt::Key_N);
+    QTest::newRow("picking, on door 2, 1") << Phase::Picking << "door2" << one << "switchYes";
+    QTest::newRow("picking, on Switch, 1") << Phase::Picking << "autoYBtn" << one << "switchYes";
+    QTest::newRow("picking, on No Switch, 1") << Phase::Picking << "autoNBtn" << one << "switchYes";
+    QTest::newRow("picking, on Reset Stats, 1")
+        << Phase::Picking << "statsResetBtn" << one << "statsResetBtn";
+    QTest::newRow("picking, No Switch pressed")
+        << Phase::Picking << "autoNBtn" << space << "playAgainBtn";
+    QTest::newRow("deciding, on no, Y") << Phase::Deciding << "switchNo" << yes << "playAgainBtn";
+    QTest::newRow("deciding, on yes, N") << Phase::Deciding << "switchYes" << no << "playAgainBtn";
+    QTest::newRow("deciding, on Reset Stats, N")
+        << Phase::Deciding << "statsResetBtn" << no << "statsResetBtn";
+    QTest::newRow("finished, on Exit, Ctrl+N") << Phase::Finished << "exitBtn" << ctrlN << "door1";
+    QTest::newRow("finished, on Play Again, Ctrl+N")
+        << Phase::Finished << "playAgainBtn" << ctrlN << "door1";
+    QTest::newRow("finished, on Reset Stats, Ctrl+N")
+        << Phase::Finished << "statsResetBtn" << ctrlN << "statsResetBtn";
+}
+
+// When a phase change by key takes away or disables the button with the
+// focus, the focus goes to the first button the new phase lets the player
+// press, never to one that is shown but cannot be pressed: Qt would move it
+// on from there by itself, say to Reset Stats, where the next Space would
+// clear the score. A button the new phase still lets be pressed keeps it.
+void WindowTest::focusLandsOnAButtonThatCanBePressed() {
+    QFETCH(Phase, phase);
+    QFETCH(QString, focus);
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, then);
+    Table t({3, 2, 3});
+    if (!activates(t.window))
+        QSKIP("This display gives the window no keyboard (a compositor with no seat)");
+    reach(t, phase);
+    t.button(qPrintable(focus))->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), t.button(qPrintable(focus)));
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    QVERIFY(t.window.phase() != phase);
+    settle();
+    QWidget *const focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), then);
+    QVERIFY(focused->isVisible() && focused->isEnabled());
+}
+
 // The player cannot resize the window: it keeps the size that fits its font,
 // and tells the window system so, as the least and the largest size of its
 // window. Maximised all the same (from a title bar that offers it
-// regardless), it stays as it was; resized from outside, it stays where the
-// window system holds windows to those sizes (Wayland and Windows do; an X
-// server without a window manager, and Qt's offscreen platform, do not).
+// regardless), it stays as it was; resized from outside, it keeps its size,
+// held to it by the window system (Wayland and Windows) or else asking for
+// it again (an X server without a window manager, Qt's offscreen platform).
 void WindowTest::keepsOneSize() {
     Table t;
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
@@ -857,6 +913,13 @@ void WindowTest::keepsOneSize() {
     activates(t.window);
     settle();
     const QPoint at = t.window.pos();
+
+    window.resize(size + QSize(200, 100));
+    // (Where the window system hands the window that size for a moment, the
+    // window has it until it asks for its own again.)
+    (void)QTest::qWaitFor([&] { return t.window.size() != size; }, 500);
+    QTRY_COMPARE(t.window.size(), size);
+
     t.window.setWindowState(Qt::WindowMaximized);
     // (Where the window system takes the request, as a Wayland compositor
     // does for Qt 6.7 and later, the window is maximised for a moment and
@@ -869,13 +932,6 @@ void WindowTest::keepsOneSize() {
     QTRY_VERIFY(!t.window.isMaximized());
     QTRY_COMPARE(t.window.size(), size);
     QCOMPARE(t.window.pos(), at);
-
-    window.resize(size + QSize(200, 100));
-    settle();
-    const QString platform = QGuiApplication::platformName();
-    if (platform != u"wayland" && platform != u"windows")
-        QSKIP("this window system resizes a window beyond its largest size");
-    QCOMPARE(t.window.size(), size);
 }
 
 void WindowTest::fitsOnceBeforeItIsShown_data() {
@@ -908,23 +964,33 @@ void WindowTest::fitsOnceBeforeItIsShown() {
     QCOMPARE(window.size(), built.boundedTo(roomOnScreen(window)));
 }
 
-// A window manager that gives the window less room than it needs (a tiling
-// one does): the board keeps its size and scrolls, so no control lies over
-// another and every one can be scrolled into view and pressed.
+// A screen with less room than the board needs (large text on a small
+// screen): the window holds to the room there is, the board keeps its size
+// and scrolls, so no control lies over another and every one can be
+// scrolled into view and pressed.
 void WindowTest::scrollsWhenGivenLessRoom() {
     Table t({3, 2, 3});
     QVERIFY(QTest::qWaitForWindowExposed(&t.window));
-    const QSize tile(224, 300);
-    t.window.windowHandle()->resize(tile);
-    if (!QTest::qWaitFor([&] { return t.window.size() == tile; }, 1000))
-        QSKIP("This window system keeps the window at its minimum size (Wayland and Windows do)");
+    const QWidget *board = t.window.findChild<QWidget *>(QStringLiteral("board"));
+    QVERIFY(board);
+    const auto smaller = [&] {
+        return t.window.width() < board->width() || t.window.height() < board->height();
+    };
+    QFont font = QApplication::font();
+    for (int points = 24; points <= 96 && !smaller(); points += 12) {
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        settle();
+    }
     for (Phase phase : {Phase::Picking, Phase::Deciding, Phase::Finished}) {
         if (phase == Phase::Deciding)
             t.clickDoor(1);
         if (phase == Phase::Finished)
             t.click("switchNo");
         settle();
-        const QWidget *board = t.window.findChild<QWidget *>(QStringLiteral("board"));
+        QVERIFY2(smaller(), qPrintable(QStringLiteral("the window (%1x%2) holds the whole board")
+                                           .arg(t.window.width())
+                                           .arg(t.window.height())));
         const QList<QWidget *> controls = board->findChildren<QWidget *>();
         for (const QWidget *a : controls)
             for (const QWidget *b : controls)
@@ -1170,31 +1236,53 @@ void WindowTest::titleBarClicksAsTheDesktopSays() {
     QTest::mouseClick(bar, button, {}, bar->rect().center());
     settle();
     QCOMPARE(asked.minimised, action == u"minimize");
-    if (*stackingSeen)
+    // What the window system shows once it has acted: a minimised window is
+    // minimised, whichever window is on top then (Wayland tells no window
+    // that it is: there the request is what shows); a lowered one lies under
+    // the one behind; otherwise the window stays on top.
+    if (action == u"minimize") {
+        if (QGuiApplication::platformName() != u"wayland")
+            QTRY_VERIFY(window.isMinimized());
+    } else if (*stackingSeen) {
         QTRY_COMPARE(onTop() == behind.windowHandle(), action == u"lower");
-    else if (action == u"lower")
+    } else if (action == u"lower") {
         QSKIP("this window system does not say which window is on top");
+    }
 }
 
 // A title written left to right ("Trivarro!") reads as it is written in a
-// window laid out right to left (Arabic, Hebrew), as GTK's title bars show
-// it: the mark after the name, not before it.
+// window laid out either way, right to left (Arabic, Hebrew) too, as GTK's
+// title bars show it: the mark after the name, not before it.
+void WindowTest::titleReadsAsWrittenRightToLeft_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("laid out left to right") << Qt::LeftToRight;
+    QTest::newRow("laid out right to left") << Qt::RightToLeft;
+}
+
 void WindowTest::titleReadsAsWrittenRightToLeft() {
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Trivarro!"));
-    auto *bar = new TitleBar(window);
-    bar->resize(300, bar->sizeHint().height());
+    QFETCH(Qt::LayoutDirection, direction);
     // (As a translation sets it, for the whole application; then back to the
-    // translation's choice. The middle half: the buttons and the icon, which
-    // change sides, lie outside it.)
+    // translation's choice.)
     const auto restore =
         qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto); });
-    const auto title = [&](Qt::LayoutDirection direction) {
-        QGuiApplication::setLayoutDirection(direction);
+    QGuiApplication::setLayoutDirection(direction);
+    // The middle half of a bar with the given title: the buttons and the
+    // icon, which change sides, lie outside it.
+    const auto drawn = [](const QString &title) {
+        QWidget window;
+        window.setWindowTitle(title);
+        auto *bar = new TitleBar(window);
+        bar->resize(300, bar->sizeHint().height());
         const QImage pixels = bar->grab().toImage();
         return pixels.copy(pixels.width() / 4, 0, pixels.width() / 2, pixels.height());
     };
-    QCOMPARE(title(Qt::RightToLeft), title(Qt::LeftToRight));
+    // Known to read "Trivarro!" in either direction: the title isolated as
+    // left-to-right text (U+2066 ... U+2069).
+    const QImage asWritten = drawn(QStringLiteral("\u2066Trivarro!\u2069"));
+    // (And the drawings tell it from "!Trivarro", the title isolated right to
+    // left.)
+    QVERIFY(drawn(QStringLiteral("\u2067Trivarro!\u2069")) != asWritten);
+    QCOMPARE(drawn(QStringLiteral("Trivarro!")), asWritten);
 }
 
 void WindowTest::countsInEachLanguagesPluralForms_data() {
@@ -1213,6 +1301,9 @@ void WindowTest::countsInEachLanguagesPluralForms_data() {
     add("ru", counts,
         {"отброшена 1 строка журнала", "отброшены 2 строки журнала", "отброшено 5 строк журнала",
          "отброшены 22 строки журнала", "отброшена 101 строка журнала"});
+    add("uk", counts,
+        {"відкинуто 1 рядок журналу", "відкинуто 2 рядки журналу", "відкинуто 5 рядків журналу",
+         "відкинуто 22 рядки журналу", "відкинуто 101 рядок журналу"});
     add("ar", counts,
         {"أُسقط سطر واحد من السجل", "أُسقط سطران من السجل", "أُسقطت 5 أسطر من السجل",
          "أُسقط 22 سطرًا من السجل", "أُسقط 101 سطر من السجل"});
