@@ -170,6 +170,18 @@ install_problems() {
     [ "$(entries)" = "$1|||Trivarro" ] || echo "installed programs: $(entries)"
 }
 version=$(basename "$zip" | sed 's/^trivarro-\(.*\)-windows-x64.zip$/\1/')
+# The uninstall takes the game's folder away by the installer's own word (a
+# row of its RemoveFile table: no file name, the game's folder, on
+# uninstall), not only where Windows removes an empty folder by itself,
+# which it does not for a roaming profile.
+removals=$(msiinfo export "$msi" RemoveFile 2>&1 | tr -d '\r')
+if echo "$removals" |
+    awk -F'\t' 'NR > 3 && $3 == "" && $4 == "INSTALLDIR" && ($5 == 2 || $5 == 3) { found = 1 }
+        END { exit !found }'; then
+    echo "ok: the MSI removes the game's folder on uninstall"
+else
+    fail "the MSI does not remove the game's folder on uninstall: $(echo "$removals" | tr '\t\n' ' ;')"
+fi
 if ! msiexec /i "$msi"; then
     fail "the MSI did not install: $(cat "$work/msiexec.out")"
 else
@@ -243,4 +255,4 @@ else
     fi
 fi
 
-finish 8
+finish 9
