@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>The three-door switching puzzle</source>
+        <extracomment>The line a software centre shows under the game&apos;s name: the same words as the first sentence about the game in its help text, &quot;The three-door switching puzzle.&quot;</extracomment>
+        <translation>El acertijo de las tres puertas</translation>
+    </message>
+    <message>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
+        <translation>Un auto se esconde tras una de tres puertas. Elige una puerta; el juego abre una de las otras dos, nunca la del auto, y te pregunta si quieres cambiar a la que sigue cerrada. Luego muestra si tu puerta final gana y lleva la cuenta de victorias, derrotas y el porcentaje de victorias.</translation>
+    </message>
+    <message>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
+        <translation>Dos botones juegan 500 partidas de una vez, cambiando siempre o nunca, para que veas cómo caen de verdad las probabilidades.</translation>
+    </message>
+    <message>
+        <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
+        <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
+        <translation>Se juega con el ratón o solo con el teclado: 1, 2 y 3 eligen una puerta, con Y o N se responde, y un lector de pantalla anuncia cada jugada.</translation>
+    </message>
+    <message>
+        <source>The game asking whether to switch doors</source>
+        <extracomment>The caption of the screenshot, which shows the window asking &quot;Would you like to switch to door #3?&quot;.</extracomment>
+        <translation>El juego pregunta si quieres cambiar de puerta</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Door Puzzle</source>
+        <extracomment>What kind of program this is, which a menu shows beside or instead of the game&apos;s name: a few words, a name rather than a sentence.</extracomment>
+        <translation>Acertijo de puertas</translation>
+    </message>
+    <message>
+        <source>Pick a door, switch or stay, and see if you win the car</source>
+        <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
+        <translation>Elige una puerta, cambia o quédate, y mira si ganas el auto</translation>
+    </message>
+    <message>
+        <source>puzzle;doors;switch;probability;</source>
+        <extracomment>Words a menu&apos;s search finds the game by, each followed by a semicolon, no spaces around them: your language&apos;s words for these, and any other a player of your language would search with.</extracomment>
+        <translation>acertijo;puertas;cambiar;probabilidad;</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>Wins</source>

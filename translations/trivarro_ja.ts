@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>The three-door switching puzzle</source>
+        <extracomment>The line a software centre shows under the game&apos;s name: the same words as the first sentence about the game in its help text, &quot;The three-door switching puzzle.&quot;</extracomment>
+        <translation>3つのドアのパズル</translation>
+    </message>
+    <message>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
+        <translation>3つのドアのどれか1つの後ろに車が隠れています。ドアを1つ選ぶと、ゲームは残り2つのうち車のないドアを1つ開け、まだ閉じているドアに替えるかどうかを尋ねます。最後に選んだドアが当たりかどうかを見せ、勝ち、負け、勝率を記録します。</translation>
+    </message>
+    <message>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
+        <translation>2つのボタンで、毎回替える、または一度も替えない戦略で500回を一度にプレイできます。確率が実際にどうなるかが分かります。</translation>
+    </message>
+    <message>
+        <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
+        <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
+        <translation>マウスでもキーボードだけでも遊べます。1、2、3 でドアを選び、Y と N で答えます。スクリーンリーダーがすべての手を読み上げます。</translation>
+    </message>
+    <message>
+        <source>The game asking whether to switch doors</source>
+        <extracomment>The caption of the screenshot, which shows the window asking &quot;Would you like to switch to door #3?&quot;.</extracomment>
+        <translation>ドアを替えるかどうか尋ねるゲーム画面</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Door Puzzle</source>
+        <extracomment>What kind of program this is, which a menu shows beside or instead of the game&apos;s name: a few words, a name rather than a sentence.</extracomment>
+        <translation>ドアのパズル</translation>
+    </message>
+    <message>
+        <source>Pick a door, switch or stay, and see if you win the car</source>
+        <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
+        <translation>ドアを選び、替えるかそのままにするかを決めて、車が当たるか確かめよう</translation>
+    </message>
+    <message>
+        <source>puzzle;doors;switch;probability;</source>
+        <extracomment>Words a menu&apos;s search finds the game by, each followed by a semicolon, no spaces around them: your language&apos;s words for these, and any other a player of your language would search with.</extracomment>
+        <translation>パズル;ドア;替える;確率;モンティ・ホール;</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>Wins</source>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>The three-door switching puzzle</source>
+        <extracomment>The line a software centre shows under the game&apos;s name: the same words as the first sentence about the game in its help text, &quot;The three-door switching puzzle.&quot;</extracomment>
+        <translation>문 세 개 퍼즐</translation>
+    </message>
+    <message>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
+        <translation>문 세 개 중 하나 뒤에 자동차가 숨어 있습니다. 문을 하나 고르면 게임이 나머지 두 문 중 자동차가 없는 문을 하나 열고, 아직 닫힌 문으로 바꿀지 묻습니다. 그런 다음 마지막으로 고른 문이 당첨인지 보여 주고 승, 패, 승률을 기록합니다.</translation>
+    </message>
+    <message>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
+        <translation>두 버튼으로 항상 바꾸거나 절대 바꾸지 않는 방식으로 500판을 한 번에 플레이해 확률이 실제로 어떻게 나오는지 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
+        <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
+        <translation>마우스로도, 키보드만으로도 즐길 수 있습니다. 1, 2, 3으로 문을 고르고 Y와 N으로 답하며, 화면 낭독기가 모든 수를 읽어 줍니다.</translation>
+    </message>
+    <message>
+        <source>The game asking whether to switch doors</source>
+        <extracomment>The caption of the screenshot, which shows the window asking &quot;Would you like to switch to door #3?&quot;.</extracomment>
+        <translation>문을 바꿀지 묻는 게임 화면</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Door Puzzle</source>
+        <extracomment>What kind of program this is, which a menu shows beside or instead of the game&apos;s name: a few words, a name rather than a sentence.</extracomment>
+        <translation>문 퍼즐</translation>
+    </message>
+    <message>
+        <source>Pick a door, switch or stay, and see if you win the car</source>
+        <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
+        <translation>문을 고르고, 바꿀지 그대로 둘지 정한 뒤 자동차에 당첨되는지 확인하십시오</translation>
+    </message>
+    <message>
+        <source>puzzle;doors;switch;probability;</source>
+        <extracomment>Words a menu&apos;s search finds the game by, each followed by a semicolon, no spaces around them: your language&apos;s words for these, and any other a player of your language would search with.</extracomment>
+        <translation>퍼즐;문;바꾸기;확률;</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>Wins</source>

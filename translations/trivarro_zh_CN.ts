@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>The three-door switching puzzle</source>
+        <extracomment>The line a software centre shows under the game&apos;s name: the same words as the first sentence about the game in its help text, &quot;The three-door switching puzzle.&quot;</extracomment>
+        <translation>三门问题游戏</translation>
+    </message>
+    <message>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
+        <translation>一辆汽车藏在三扇门中的一扇后面。选一扇门后，游戏会打开另外两扇中没有汽车的一扇，并问你要不要换到仍关着的那扇门。随后它会显示你最终选的门是否获胜，并记录胜、负和胜率。</translation>
+    </message>
+    <message>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
+        <translation>两个按钮可以一次连玩 500 局，每次都换或从不换，让你看看概率究竟如何。</translation>
+    </message>
+    <message>
+        <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
+        <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
+        <translation>可以用鼠标玩，也可以只用键盘玩：1、2、3 选门，Y 和 N 回答，屏幕阅读器会朗读每一步。</translation>
+    </message>
+    <message>
+        <source>The game asking whether to switch doors</source>
+        <extracomment>The caption of the screenshot, which shows the window asking &quot;Would you like to switch to door #3?&quot;.</extracomment>
+        <translation>游戏询问是否换门</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Door Puzzle</source>
+        <extracomment>What kind of program this is, which a menu shows beside or instead of the game&apos;s name: a few words, a name rather than a sentence.</extracomment>
+        <translation>三门问题</translation>
+    </message>
+    <message>
+        <source>Pick a door, switch or stay, and see if you win the car</source>
+        <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
+        <translation>选一扇门，换或不换，看看能否赢得汽车</translation>
+    </message>
+    <message>
+        <source>puzzle;doors;switch;probability;</source>
+        <extracomment>Words a menu&apos;s search finds the game by, each followed by a semicolon, no spaces around them: your language&apos;s words for these, and any other a player of your language would search with.</extracomment>
+        <translation>谜题;门;换门;概率;</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>Wins</source>
