@@ -2,12 +2,19 @@
 # The translations are whole and in step with the sources: lupdate, run on
 # the sources as the update target runs it, changes no .ts file (no message
 # missing, none left that the sources no longer have), and every message of
-# every language has a translation.
-#   translations.sh LUPDATE "OPTIONS" TS_FILES... -- SOURCES...
+# every language has a translation. The sources include the texts of the
+# desktop entry and the AppStream metadata (contexts DesktopEntry and
+# AppStream); where the build writes those files, each carries every
+# language's translation of each of its texts.
+#   translations.sh LUPDATE "OPTIONS" DESKTOP_ENTRY METAINFO TS_FILES... -- SOURCES...
+# (DESKTOP_ENTRY and METAINFO as built, or empty where the build writes
+# none.)
 set -u
 lupdate=$1
 options=$2
-shift 2
+desktop_entry=$3
+metainfo=$4
+shift 4
 . "$(dirname "$0")/scriptlib.sh"
 ts_files=
 while [ "$1" != -- ]; do
@@ -15,6 +22,14 @@ while [ "$1" != -- ]; do
     shift
 done
 shift
+# The number of messages in the context $1 of the .ts file $2.
+messages_in() {
+    awk -v context="<name>$1</name>" '
+        index($0, context) { inside = 1 }
+        inside && /<message/ { n++ }
+        inside && /<\/context>/ { inside = 0 }
+        END { print n + 0 }' "$2"
+}
 checks=0
 for ts in $ts_files; do
     checks=$((checks + 2))
@@ -57,6 +72,19 @@ for ts in $ts_files; do
         }' "$ts")
     [ -n "$forms" ] && [ -z "$faults" ] ||
         fail "$(basename "$ts") ($language, ${forms:-no} plural forms): $faults"
+    # As the build wrote them: Key[de]=... and <p xml:lang="de">...
+    if [ -n "$desktop_entry" ]; then
+        checks=$((checks + 1))
+        texts=$(messages_in DesktopEntry "$ts")
+        written=$(grep -c "^[A-Za-z]*\[$language\]=" "$desktop_entry")
+        [ "$texts" -gt 0 ] && [ "$written" = "$texts" ] ||
+            fail "$(basename "$desktop_entry") has $written of $texts texts in $language"
+        checks=$((checks + 1))
+        texts=$(messages_in AppStream "$ts")
+        written=$(grep -c "xml:lang=\"$language\"" "$metainfo")
+        [ "$texts" -gt 0 ] && [ "$written" = "$texts" ] ||
+            fail "$(basename "$metainfo") has $written of $texts texts in $language"
+    fi
 done
 echo "$(echo $ts_files | wc -w) translations checked"
 finish "$checks"
