@@ -82,7 +82,8 @@ std::span<const GameWindow::Control> GameWindow::controls() {
         {R::LossesCount,   "lossesCount",   C::Label,  "",                                 natural(),                    1, 1, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Losses")},
         {R::WinPCount,     "winPCount",     C::Label,  "",                                 natural(),                    1, 2, 1, {},
-            //: What the screen reader calls the number under "Win %".
+            //: What the screen reader calls the number under "Win %". It may be the
+            //: heading's own words, where they name the win percentage in full.
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Win percentage")},
         //: A button: sets the wins and losses back to zero.
         {R::StatsResetBtn, "statsResetBtn", C::Button, QT_TR_NOOP("Reset Stats"),          paddedInside({20, 2, 20, 2}), 2, 0, 3, {},
@@ -120,9 +121,10 @@ std::span<const GameWindow::Control> GameWindow::controls() {
         //: A button, once a game has ended: starts a new one.
         {R::PlayAgainBtn,  "playAgainBtn",  C::Button, QT_TR_NOOP("Play Again"),           chars(10),                    7, 1, 1, kEndButtonPadding,
             kFinished,   kEveryPhase, [](W &w) { w.reset(); },                 Qt::CTRL | Qt::Key_N, "",                   QT_TR_NOOP("Start a new game")},
-        //: A button, once a game has ended: quits the game.
+        //: A button, once a game has ended: quits the game. Use the verb of "Quit the
+        //: game" and of the help's "Ctrl+Q or Ctrl+W quits": one verb for quitting.
         {R::ExitBtn,       "exitBtn",       C::Button, QT_TR_NOOP("Exit"),                 chars(10),                    7, 2, 1, kEndButtonPadding,
-            kFinished,   kEveryPhase, [](W &w) { w.close(); },                 none,                 "",                   QT_TR_NOOP("Quit the game")},
+            kFinished,   kEveryPhase, [](W &w) { w.close(); },                 none,                 "",                   /*: What the screen reader says the Exit button does, with the button's verb. */ QT_TR_NOOP("Quit the game")},
     };
     // clang-format on
     static_assert(

@@ -29,6 +29,7 @@ constexpr int kStandardOutput = 1;
 // `trivarro --help` and `trivarro --version` answer on standard output and
 // end, before anything else: no window, no display, no trace.
 //: The whole of `trivarro --help`. Keep the options and the commands as they are.
+//: "quits" takes the verb of the Exit button and of "Quit the game".
 const char *const kHelp = QT_TRANSLATE_NOOP(
     "Help", "Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]\n"
             "\n"

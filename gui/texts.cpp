@@ -13,18 +13,20 @@ QString selectDoor() {
 
 QString won() {
     //: Shown in capitals when the door the player ends with hides the car. Say it
-    //: and "YOU LOSE!" in the same tense.
+    //: and "YOU LOSE!" in the same tense and with the same politeness.
     return QCoreApplication::translate("GameWindow", "YOU WON A CAR!");
 }
 
 QString lost() {
     //: Shown in capitals when the door the player ends with does not hide the car.
-    //: Say it and "YOU WON A CAR!" in the same tense.
+    //: Say it and "YOU WON A CAR!" in the same tense and with the same politeness.
     return QCoreApplication::translate("GameWindow", "YOU LOSE!");
 }
 
 QString picked(int pick, int removed) {
-    //: %1 is the door the player picked, %2 the door the game opened.
+    //: %1 is the door the player picked, %2 the door the game opened to show that
+    //: it hides no car. That door stays on the screen: it is ruled out, out of the
+    //: game. Say so with your language's word for that (éliminée, scheidet aus).
     return QCoreApplication::translate("GameWindow", "Door #%1 selected. #%2 removed")
         .arg(pick)
         .arg(removed);

@@ -159,7 +159,7 @@ function score(games) {
 /^Removed: /   { games++; removed[games] = $NF; drawn[games] = answers }
 /^New Guess: / { if (!(games in target)) target[games] = $NF; final[games] = $NF }
 END {
-    printf "Tür 1 gewählt. Tür %d entfernt. Möchtest du zu Tür %d wechseln?\n", removed[1],
+    printf "Tür 1 gewählt. Tür %d scheidet aus. Möchtest du zu Tür %d wechseln?\n", removed[1],
         target[1]
     won = (final[1] == prize[1]); wins = won
     print result(won) " " score(1)

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Win percentage</source>
-        <extracomment>What the screen reader calls the number under &quot;Win %&quot;.</extracomment>
+        <extracomment>What the screen reader calls the number under &quot;Win %&quot;. It may be the heading&apos;s own words, where they name the win percentage in full.</extracomment>
         <translation>勝率（パーセント）</translation>
     </message>
     <message>
@@ -156,11 +156,12 @@
     </message>
     <message>
         <source>Exit</source>
-        <extracomment>A button, once a game has ended: quits the game.</extracomment>
+        <extracomment>A button, once a game has ended: quits the game. Use the verb of &quot;Quit the game&quot; and of the help&apos;s &quot;Ctrl+Q or Ctrl+W quits&quot;: one verb for quitting.</extracomment>
         <translation>終了</translation>
     </message>
     <message>
         <source>Quit the game</source>
+        <extracomment>What the screen reader says the Exit button does, with the button&apos;s verb.</extracomment>
         <translation>ゲームを終了する</translation>
     </message>
     <message>
@@ -170,17 +171,17 @@
     </message>
     <message>
         <source>YOU WON A CAR!</source>
-        <extracomment>Shown in capitals when the door the player ends with hides the car. Say it and &quot;YOU LOSE!&quot; in the same tense.</extracomment>
+        <extracomment>Shown in capitals when the door the player ends with hides the car. Say it and &quot;YOU LOSE!&quot; in the same tense and with the same politeness.</extracomment>
         <translation>車が当たりました！</translation>
     </message>
     <message>
         <source>YOU LOSE!</source>
-        <extracomment>Shown in capitals when the door the player ends with does not hide the car. Say it and &quot;YOU WON A CAR!&quot; in the same tense.</extracomment>
+        <extracomment>Shown in capitals when the door the player ends with does not hide the car. Say it and &quot;YOU WON A CAR!&quot; in the same tense and with the same politeness.</extracomment>
         <translation>はずれ！</translation>
     </message>
     <message>
         <source>Door #%1 selected. #%2 removed</source>
-        <extracomment>%1 is the door the player picked, %2 the door the game opened.</extracomment>
+        <extracomment>%1 is the door the player picked, %2 the door the game opened to show that it hides no car. That door stays on the screen: it is ruled out, out of the game. Say so with your language&apos;s word for that (éliminée, scheidet aus).</extracomment>
         <translation>ドア%1を選択。ドア%2を除外</translation>
     </message>
     <message>
@@ -231,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
         <translation>使い方: trivarro [--help] [--version]
                  [-stylesheet ファイル などの Qt オプション]
 
