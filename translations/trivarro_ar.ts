@@ -9,14 +9,14 @@
         <translation>لغز الأبواب الثلاثة</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>تختبئ سيارة خلف أحد ثلاثة أبواب. اختر بابًا؛ تفتح اللعبة أحد البابين الآخرين، وليس باب السيارة أبدًا، وتسألك هل تريد التبديل إلى الباب الذي ما زال مغلقًا. ثم تعرض هل فاز بابك الأخير، وتحسب مرات الفوز والخسارة ونسبة الفوز.</translation>
+        <translation>تختبئ سيارة خلف أحد ثلاثة أبواب. اختر بابًا؛ تفتح اللعبة أحد البابين الآخرين، وليس باب السيارة أبدًا، وتسألك إن كنت تريد التبديل إلى الباب الذي ما زال مغلقًا. ثم تعرض ما إذا كنت قد ربحت السيارة، وتحسب مرات الفوز والخسارة ونسبة الفوز.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>يلعب زرّان 500 جولة دفعة واحدة، مع التبديل دائمًا أو دونه أبدًا، لترى كيف تتوزع الاحتمالات حقًا.</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>يلعب زرّان 500 جولة دفعة واحدة، مع التبديل دائمًا أو دونه أبدًا، لترى حقيقة الاحتمالات.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

@@ -9,14 +9,14 @@
         <translation>Das Drei-Türen-Rätsel</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Hinter einer von drei Türen steht ein Auto. Wähle eine Tür; das Spiel öffnet eine der beiden anderen, nie die des Autos, und fragt, ob du zur noch geschlossenen Tür wechseln willst. Dann zeigt es, ob deine letzte Tür gewinnt, und zählt Siege, Niederlagen und die Siegquote.</translation>
+        <translation>Hinter einer von drei Türen steht ein Auto. Wähle eine Tür; das Spiel öffnet eine der beiden anderen, nie die des Autos, und fragt, ob du zur noch geschlossenen Tür wechseln willst. Dann zeigt es, ob du das Auto gewonnen hast, und zählt Siege, Niederlagen und die Siegquote.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>Zwei Knöpfe spielen 500 Spiele am Stück, immer mit oder nie mit Wechsel, damit du siehst, wie die Chancen wirklich stehen.</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>Zwei Knöpfe spielen 500 Spiele am Stück, immer mit oder immer ohne Wechsel, damit du siehst, wie die Chancen wirklich stehen.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

@@ -9,14 +9,14 @@
         <translation>El acertijo de las tres puertas</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Un auto se esconde tras una de tres puertas. Elige una puerta; el juego abre una de las otras dos, nunca la del auto, y te pregunta si quieres cambiar a la que sigue cerrada. Luego muestra si tu puerta final gana y lleva la cuenta de victorias, derrotas y el porcentaje de victorias.</translation>
+        <translation>Un auto se esconde tras una de tres puertas. Elige una puerta; el juego abre una de las otras dos, nunca la del auto, y te pregunta si quieres cambiar a la que sigue cerrada. Luego muestra si ganaste el auto y lleva la cuenta de victorias, derrotas y el porcentaje de victorias.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>Dos botones juegan 500 partidas de una vez, cambiando siempre o nunca, para que veas cómo caen de verdad las probabilidades.</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>Dos botones juegan 500 partidas de una vez, cambiando siempre o nunca, para que veas cómo se reparten de verdad las probabilidades.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

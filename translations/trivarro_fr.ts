@@ -9,14 +9,14 @@
         <translation>L’énigme des trois portes</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Une voiture se cache derrière l’une des trois portes. Choisissez une porte&#xa0;; le jeu ouvre l’une des deux autres, jamais celle de la voiture, et vous demande si vous voulez changer pour la porte encore fermée. Il montre ensuite si votre dernière porte gagne et tient le compte des victoires, des défaites et du pourcentage de victoires.</translation>
+        <translation>Une voiture se cache derrière l’une des trois portes. Choisissez une porte&#xa0;; le jeu ouvre l’une des deux autres, jamais celle de la voiture, et vous demande si vous voulez changer pour la porte encore fermée. Il montre ensuite si vous avez gagné la voiture et tient le compte des victoires, des défaites et du pourcentage de victoires.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>Deux boutons jouent 500 parties d’un coup, en changeant toujours ou jamais, pour voir comment tombent vraiment les chances.</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>Deux boutons jouent 500 parties d’un coup, en changeant toujours ou jamais, pour voir ce que valent vraiment les chances.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

@@ -9,14 +9,14 @@
         <translation>L’enigma delle tre porte</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Un’auto è nascosta dietro una di tre porte. Scegli una porta; il gioco ne apre una delle altre due, mai quella dell’auto, e ti chiede se vuoi cambiare con la porta ancora chiusa. Poi mostra se la tua porta finale vince e tiene il conto di vittorie, sconfitte e percentuale di vittorie.</translation>
+        <translation>Un’auto è nascosta dietro una di tre porte. Scegli una porta; il gioco apre una delle altre due, mai quella dell’auto, e ti chiede se vuoi cambiare con la porta ancora chiusa. Poi mostra se hai vinto l’auto e tiene il conto di vittorie, sconfitte e percentuale di vittorie.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>Due pulsanti giocano 500 partite in un colpo, cambiando sempre o mai, per vedere come vanno davvero le probabilità.</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>Due pulsanti giocano 500 partite in un colpo, cambiando sempre o mai, per vedere quali sono davvero le probabilità.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

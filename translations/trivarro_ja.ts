@@ -9,14 +9,14 @@
         <translation>3つのドアのパズル</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>3つのドアのどれか1つの後ろに車が隠れています。ドアを1つ選ぶと、ゲームは残り2つのうち車のないドアを1つ開け、まだ閉じているドアに替えるかどうかを尋ねます。最後に選んだドアが当たりかどうかを見せ、勝ち、負け、勝率を記録します。</translation>
+        <translation>3つのドアのどれか1つの後ろに車が隠れています。ドアを1つ選ぶと、ゲームは残り2つのうち車のないドアを1つ開け、まだ閉じているドアに替えるかどうかを尋ねます。そのあと車が当たったかどうかを見せ、勝ち、負け、勝率を記録します。</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>2つのボタンで、毎回替える、または一度も替えない戦略で500回を一度にプレイできます。確率が実際にどうなるかが分かります。</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>2つのボタンで、毎回替える、または一度も替えない戦略で500回を一度にプレイできます。本当の確率が分かります。</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

@@ -9,14 +9,14 @@
         <translation>문 세 개 퍼즐</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>문 세 개 중 하나 뒤에 자동차가 숨어 있습니다. 문을 하나 고르면 게임이 나머지 두 문 중 자동차가 없는 문을 하나 열고, 아직 닫힌 문으로 바꿀지 묻습니다. 그런 다음 마지막으로 고른 문이 당첨인지 보여 주고 승, 패, 승률을 기록합니다.</translation>
+        <translation>문 세 개 중 하나 뒤에 자동차가 숨어 있습니다. 문을 하나 고르면 게임이 나머지 두 문 중 자동차가 없는 문을 하나 열고, 아직 닫힌 문으로 바꿀지 묻습니다. 그런 다음 자동차에 당첨되었는지 보여 주고 승, 패, 승률을 기록합니다.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>두 버튼으로 항상 바꾸거나 절대 바꾸지 않는 방식으로 500판을 한 번에 플레이해 확률이 실제로 어떻게 나오는지 볼 수 있습니다.</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>두 버튼으로 항상 바꾸거나 절대 바꾸지 않는 방식으로 500판을 한 번에 플레이해 실제 확률이 어떤지 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

@@ -9,14 +9,14 @@
         <translation>De driedeurenpuzzel</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Achter een van drie deuren staat een auto. Kies een deur; het spel opent een van de andere twee, nooit die van de auto, en vraagt of je wilt wisselen naar de deur die nog dicht is. Daarna laat het zien of je laatste deur wint en houdt het gewonnen, verloren en het winstpercentage bij.</translation>
+        <translation>Achter een van drie deuren staat een auto. Kies een deur; het spel opent een van de andere twee, nooit die van de auto, en vraagt of je wilt wisselen naar de deur die nog dicht is. Daarna laat het zien of je de auto hebt gewonnen, en houdt het bij hoe vaak je wint en verliest, en je winstpercentage.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>Twee knoppen spelen 500 spellen in één keer, altijd of nooit wisselend, zodat je ziet hoe de kansen echt uitvallen.</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>Twee knoppen spelen 500 spellen in één keer, altijd of nooit wisselend, zodat je ziet hoe groot de kansen echt zijn.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

@@ -9,14 +9,14 @@
         <translation>Zagadka trojga drzwi</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Za jednymi z trojga drzwi stoi samochód. Wybierz drzwi; gra otwiera jedne z dwóch pozostałych, nigdy te z samochodem, i pyta, czy chcesz zmienić wybór na drzwi wciąż zamknięte. Potem pokazuje, czy twoje ostateczne drzwi wygrywają, i liczy wygrane, przegrane oraz procent wygranych.</translation>
+        <translation>Za jednymi z trojga drzwi stoi samochód. Wybierz drzwi; gra otwiera jedne z dwóch pozostałych, nigdy te z samochodem, i pyta, czy chcesz zmienić wybór na drzwi wciąż zamknięte. Potem pokazuje, czy wygrywasz samochód, i liczy wygrane, przegrane oraz procent wygranych.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>Dwa przyciski rozgrywają 500 gier naraz, zawsze zmieniając wybór albo nigdy, by pokazać, jak naprawdę rozkładają się szanse.</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>Dwa przyciski rozgrywają 500 gier naraz, zawsze zmieniając wybór albo nigdy, by pokazać, jakie naprawdę są szanse.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

@@ -9,14 +9,14 @@
         <translation>O enigma das três portas</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Um carro está escondido atrás de uma de três portas. Escolha uma porta; o jogo abre uma das outras duas, nunca a do carro, e pergunta se você quer trocar para a porta ainda fechada. Depois mostra se a sua porta final ganha e conta vitórias, derrotas e a porcentagem de vitórias.</translation>
+        <translation>Um carro está escondido atrás de uma de três portas. Escolha uma porta; o jogo abre uma das outras duas, nunca a do carro, e pergunta se você quer trocar para a porta ainda fechada. Depois mostra se você ganhou o carro e conta vitórias, derrotas e a porcentagem de vitórias.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
-        <translation>Dois botões jogam 500 partidas de uma vez, sempre trocando ou nunca trocando, para você ver como as chances realmente se comportam.</translation>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
+        <translation>Dois botões jogam 500 partidas de uma vez, sempre trocando ou nunca trocando, para você ver quais são as chances de verdade.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>

@@ -9,13 +9,13 @@
         <translation>Головоломка с тремя дверями</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>За одной из трёх дверей спрятан автомобиль. Выберите дверь; игра откроет одну из двух других, но никогда дверь с автомобилем, и спросит, хотите ли вы поменять её на ещё закрытую дверь. Затем она покажет, выиграла ли ваша последняя дверь, и будет вести счёт побед, поражений и процента побед.</translation>
+        <translation>За одной из трёх дверей спрятан автомобиль. Выберите дверь; игра откроет одну из двух других, но никогда дверь с автомобилем, и спросит, хотите ли вы поменять свой выбор на дверь, которая ещё закрыта. Затем она покажет, выиграли ли вы, и будет вести счёт побед, поражений и процента побед.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
         <translation>Две кнопки разыгрывают 500 игр подряд, всегда меняя выбор или никогда, чтобы было видно, каковы шансы на самом деле.</translation>
     </message>
     <message>

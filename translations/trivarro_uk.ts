@@ -9,13 +9,13 @@
         <translation>Головоломка з трьома дверима</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>За одними з трьох дверей сховано автомобіль. Виберіть двері; гра відчинить одні з двох інших, але ніколи ті, де автомобіль, і спитає, чи хочете ви змінити їх на ще зачинені двері. Потім вона покаже, чи виграли ваші останні двері, і вестиме рахунок перемог, поразок і відсотка перемог.</translation>
+        <translation>За одними з трьох дверей сховано автомобіль. Виберіть двері; гра відчинить одні з двох інших, але ніколи ті, де автомобіль, і спитає, чи хочете ви змінити свій вибір на двері, що ще зачинені. Потім вона покаже, чи виграли ви, і вестиме рахунок перемог, поразок і відсотка перемог.</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
         <translation>Дві кнопки розігрують 500 ігор поспіль, завжди змінюючи вибір або ніколи, щоб було видно, які шанси насправді.</translation>
     </message>
     <message>

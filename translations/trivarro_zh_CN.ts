@@ -9,13 +9,13 @@
         <translation>三门问题游戏</translation>
     </message>
     <message>
-        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether your final door wins and keeps a running score of wins, losses and the win percentage.</source>
+        <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>一辆汽车藏在三扇门中的一扇后面。选一扇门后，游戏会打开另外两扇中没有汽车的一扇，并问你要不要换到仍关着的那扇门。随后它会显示你最终选的门是否获胜，并记录胜、负和胜率。</translation>
+        <translation>一辆汽车藏在三扇门中的一扇后面。选一扇门后，游戏会打开另外两扇中没有汽车的一扇，并问你要不要换到仍关着的那扇门。随后它会显示你是否赢得了汽车，并记录胜、负和胜率。</translation>
     </message>
     <message>
-        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see how the odds really fall.</source>
-        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy.</extracomment>
+        <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
+        <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
         <translation>两个按钮可以一次连玩 500 局，每次都换或从不换，让你看看概率究竟如何。</translation>
     </message>
     <message>
