@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Play 500 games, never switching</source>
-        <translation>500 משחקים, אף פעם בלי החלפה</translation>
+        <translation>500 משחקים, בלי להחליף אף פעם</translation>
     </message>
     <message>
         <source>Play Again</source>
