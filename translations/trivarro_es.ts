@@ -21,7 +21,7 @@
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
         <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
-        <translation>Se juega con el ratón o solo con el teclado: 1, 2 y 3 eligen una puerta, con Y o N se responde, y un lector de pantalla anuncia cada jugada.</translation>
+        <translation>Se juega con el mouse o solo con el teclado: 1, 2 y 3 eligen una puerta, con Y o N se responde, y un lector de pantalla anuncia cada jugada.</translation>
     </message>
     <message>
         <source>The game asking whether to switch doors</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Set wins and losses back to zero</source>
-        <translation>Poner victorias y derrotas a cero</translation>
+        <translation>Poner victorias y derrotas en cero</translation>
     </message>
     <message>
         <source>Door 1</source>
@@ -241,7 +241,7 @@ quédate. El juego lleva la cuenta de victorias, derrotas y el porcentaje de
 victorias, y puede jugar 500 partidas seguidas con una sola estrategia.
 
 Teclas: 1, 2 y 3 eligen una puerta; Y cambia de puerta, N se queda con ella;
-Ctrl+N juega de nuevo; Intro o Espacio pulsa el botón que tiene el foco;
+Ctrl+N juega de nuevo; Enter o Espacio presiona el botón que tiene el foco;
 Ctrl+Q o Ctrl+W sale.
 
 Junto a la ventana, el juego escribe una traza en la salida estándar, y la
@@ -274,7 +274,7 @@ Más información en la página de manual: man 6 trivarro
     <message>
         <source>no display can be reached (%1, %2)</source>
         <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
-        <translation>no se puede llegar a ninguna pantalla (%1, %2)</translation>
+        <translation>no se puede conectar con ninguna pantalla (%1, %2)</translation>
     </message>
     <message>
         <source>the window system did not start</source>
