@@ -1296,8 +1296,9 @@ void WindowTest::countsInEachLanguagesPluralForms_data() {
     };
     const QList<int> counts{1, 2, 5, 22, 101};
     add("pl", counts,
-        {"odrzucono 1 wiersz śladu", "odrzucono 2 wiersze śladu", "odrzucono 5 wierszy śladu",
-         "odrzucono 22 wiersze śladu", "odrzucono 101 wierszy śladu"});
+        {"odrzucono 1 wiersz dziennika", "odrzucono 2 wiersze dziennika",
+         "odrzucono 5 wierszy dziennika", "odrzucono 22 wiersze dziennika",
+         "odrzucono 101 wierszy dziennika"});
     add("ru", counts,
         {"отброшена 1 строка журнала", "отброшены 2 строки журнала", "отброшено 5 строк журнала",
          "отброшены 22 строки журнала", "отброшена 101 строка журнала"});

@@ -21,7 +21,7 @@
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
         <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
-        <translation>W grę można grać myszą albo samą klawiaturą: 1, 2 i 3 wybierają drzwi, Y i N odpowiadają, a czytnik ekranu ogłasza każdy ruch.</translation>
+        <translation>W grę można grać myszą albo samą klawiaturą: 1, 2 i 3 wybierają drzwi, Y i N odpowiadają, a czytnik ekranu odczytuje każdy ruch.</translation>
     </message>
     <message>
         <source>The game asking whether to switch doors</source>
@@ -157,7 +157,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button, once a game has ended: quits the game. Use the verb of &quot;Quit the game&quot; and of the help&apos;s &quot;Ctrl+Q or Ctrl+W quits&quot;: one verb for quitting.</extracomment>
-        <translation>Wyjdź</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Quit the game</source>
@@ -241,11 +241,11 @@ swoim. Gra liczy wygrane, przegrane i procent wygranych, a także potrafi
 rozegrać 500 gier naraz według jednej strategii.
 
 Klawisze: 1, 2 i 3 wybierają drzwi; Y zmienia wybór, a N przy nim zostaje;
-Ctrl+N gra ponownie; Enter lub spacja naciska przycisk z fokusem; Ctrl+Q lub
+Ctrl+N gra ponownie; Enter lub spacja naciska aktywny przycisk; Ctrl+Q lub
 Ctrl+W kończy grę.
 
-Obok okna gra zapisuje ślad na standardowe wyjście, a ślad zdradza drzwi
-z samochodem. Żeby go nie widzieć, uruchom grę tak:
+Obok okna gra zapisuje dziennik na standardowe wyjście, a dziennik zdradza
+drzwi z samochodem. Żeby go nie widzieć, uruchom grę tak:
     trivarro &gt; trace.txt
 
   --help     wyświetl tę pomoc i zakończ
@@ -260,7 +260,7 @@ Więcej na stronie podręcznika: man 6 trivarro
     <message>
         <source>the trace stopped at line %1: %2</source>
         <extracomment>%1 is the number of the first trace line not written, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>ślad urwał się w wierszu %1: %2</translation>
+        <translation>dziennik urwał się w wierszu %1: %2</translation>
     </message>
     <message>
         <source>the connection to the display was lost</source>
@@ -278,7 +278,7 @@ Więcej na stronie podręcznika: man 6 trivarro
     </message>
     <message>
         <source>the window system did not start</source>
-        <translation>system okien się nie uruchomił</translation>
+        <translation>system okienkowy się nie uruchomił</translation>
     </message>
     <message>
         <source>cannot open a window: %1</source>
@@ -289,9 +289,9 @@ Więcej na stronie podręcznika: man 6 trivarro
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
         <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
         <translation>
-            <numerusform>odrzucono %n wiersz śladu: czytelnik śladu został %1 MiB w tyle</numerusform>
-            <numerusform>odrzucono %n wiersze śladu: czytelnik śladu został %1 MiB w tyle</numerusform>
-            <numerusform>odrzucono %n wierszy śladu: czytelnik śladu został %1 MiB w tyle</numerusform>
+            <numerusform>odrzucono %n wiersz dziennika: czytelnik dziennika został %1 MiB w tyle</numerusform>
+            <numerusform>odrzucono %n wiersze dziennika: czytelnik dziennika został %1 MiB w tyle</numerusform>
+            <numerusform>odrzucono %n wierszy dziennika: czytelnik dziennika został %1 MiB w tyle</numerusform>
         </translation>
     </message>
 </context>
