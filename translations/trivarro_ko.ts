@@ -21,7 +21,7 @@
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
         <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
-        <translation>마우스로도, 키보드만으로도 즐길 수 있습니다. 1, 2, 3으로 문을 고르고 Y와 N으로 답하며, 화면 낭독기가 모든 수를 읽어 줍니다.</translation>
+        <translation>마우스로도, 키보드만으로도 즐길 수 있습니다. 1, 2, 3으로 문을 고르고 Y와 N으로 답하며, 화면 낭독기가 게임 진행을 하나하나 읽어 줍니다.</translation>
     </message>
     <message>
         <source>The game asking whether to switch doors</source>
@@ -67,7 +67,7 @@
     <message>
         <source>Win percentage</source>
         <extracomment>What the screen reader calls the number under &quot;Win %&quot;. It may be the heading&apos;s own words, where they name the win percentage in full.</extracomment>
-        <translation>승률(퍼센트)</translation>
+        <translation>승률</translation>
     </message>
     <message>
         <source>Reset Stats</source>
@@ -157,7 +157,7 @@
     <message>
         <source>Exit</source>
         <extracomment>A button, once a game has ended: quits the game. Use the verb of &quot;Quit the game&quot; and of the help&apos;s &quot;Ctrl+Q or Ctrl+W quits&quot;: one verb for quitting.</extracomment>
-        <translation>나가기</translation>
+        <translation>끝내기</translation>
     </message>
     <message>
         <source>Quit the game</source>
@@ -177,7 +177,7 @@
     <message>
         <source>YOU LOSE!</source>
         <extracomment>Shown in capitals when the door the player ends with does not hide the car. Say it and &quot;YOU WON A CAR!&quot; in the same tense and with the same politeness.</extracomment>
-        <translation>꽝!</translation>
+        <translation>당첨되지 않았습니다!</translation>
     </message>
     <message>
         <source>Door #%1 selected. #%2 removed</source>
@@ -236,9 +236,9 @@ More in the manual page: man 6 trivarro
         <translation>사용법: trivarro [--help] [--version] [-stylesheet 파일 같은 Qt 옵션]
 
 문 세 개 퍼즐입니다. 문 세 개 중 하나 뒤에 자동차가 숨어 있습니다. 문을
-하나 고르면 꽝인 문 하나가 열리고, 그다음 바꿀지 그대로 둘지 정합니다. 게임은
-승, 패, 승률을 기록하고, 한 가지 전략으로 500판을 한 번에 플레이할 수도
-있습니다.
+하나 고르면 자동차가 없는 문 하나가 열리고, 그다음 바꿀지 그대로 둘지
+정합니다. 게임은 승, 패, 승률을 기록하고, 한 가지 전략으로 500판을 한 번에
+플레이할 수도 있습니다.
 
 키: 1, 2, 3은 문을 고릅니다. Y는 바꾸고 N은 그대로 둡니다. Ctrl+N은 다시
 하기, Enter나 Space는 포커스가 있는 버튼을 누릅니다. Ctrl+Q나 Ctrl+W는
