@@ -21,7 +21,7 @@
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
         <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
-        <translation>マウスでもキーボードだけでも遊べます。1、2、3 でドアを選び、Y と N で答えます。スクリーンリーダーがすべての手を読み上げます。</translation>
+        <translation>マウスでもキーボードだけでも遊べます。1、2、3 でドアを選び、Y と N で答えます。スクリーンリーダーがすべての操作を読み上げます。</translation>
     </message>
     <message>
         <source>The game asking whether to switch doors</source>
@@ -67,7 +67,7 @@
     <message>
         <source>Win percentage</source>
         <extracomment>What the screen reader calls the number under &quot;Win %&quot;. It may be the heading&apos;s own words, where they name the win percentage in full.</extracomment>
-        <translation>勝率（パーセント）</translation>
+        <translation>勝率</translation>
     </message>
     <message>
         <source>Reset Stats</source>
@@ -177,7 +177,7 @@
     <message>
         <source>YOU LOSE!</source>
         <extracomment>Shown in capitals when the door the player ends with does not hide the car. Say it and &quot;YOU WON A CAR!&quot; in the same tense and with the same politeness.</extracomment>
-        <translation>はずれ！</translation>
+        <translation>はずれました！</translation>
     </message>
     <message>
         <source>Door #%1 selected. #%2 removed</source>
