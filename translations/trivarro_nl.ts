@@ -21,7 +21,7 @@
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
         <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
-        <translation>Je speelt met de muis of alleen met het toetsenbord: 1, 2 en 3 kiezen een deur, Y en N antwoorden, en een schermlezer spreekt elke zet uit.</translation>
+        <translation>Je speelt met de muis of alleen met het toetsenbord: 1, 2 en 3 kiezen een deur, Y en N antwoorden, en een schermlezer leest elke zet voor.</translation>
     </message>
     <message>
         <source>The game asking whether to switch doors</source>
@@ -39,7 +39,7 @@
     <message>
         <source>Pick a door, switch or stay, and see if you win the car</source>
         <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
-        <translation>Kies een deur, wissel of blijf, en zie of je de auto wint</translation>
+        <translation>Kies een deur, wissel of blijf, en kijk of je de auto wint</translation>
     </message>
     <message>
         <source>puzzle;doors;switch;probability;</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Set wins and losses back to zero</source>
-        <translation>Gewonnen en verloren op nul zetten</translation>
+        <translation>Aantal gewonnen en verloren spellen op nul zetten</translation>
     </message>
     <message>
         <source>Door 1</source>
@@ -236,22 +236,23 @@ More in the manual page: man 6 trivarro
         <translation>Gebruik: trivarro [--help] [--version] [Qt-opties zoals -stylesheet BESTAND]
 
 De driedeurenpuzzel. Achter een van drie deuren staat een auto: kies een deur,
-zie hoe een lege deur opengaat, en wissel dan of blijf. Het spel houdt
-gewonnen, verloren en het winstpercentage bij, en kan 500 spellen achter
-elkaar spelen met één strategie.
+kijk hoe een lege deur opengaat en wissel dan of blijf. Het spel houdt bij hoe
+vaak je wint en verliest, en je winstpercentage; het kan ook 500 spellen
+achter elkaar spelen met één strategie.
 
 Toetsen: 1, 2 en 3 kiezen een deur; Y wisselt en N blijft; Ctrl+N speelt
-opnieuw; Enter of spatie drukt op de knop met de focus; Ctrl+Q of Ctrl+W sluit
-af.
+opnieuw; Enter of spatie drukt op de knop met de focus; Ctrl+Q of Ctrl+W
+sluit af.
 
 Naast het venster schrijft het spel een logboek naar de standaarduitvoer, en
-dat logboek noemt de deur van de auto. Wie het niet wil zien, start het spel zo:
+dat logboek noemt de deur waarachter de auto staat. Wie het niet wil zien,
+start het spel zo:
     trivarro &gt; trace.txt
 
   --help     deze hulp tonen en stoppen
   --version  de versie tonen en stoppen
 
-Meer in de handleidingpagina: man 6 trivarro
+Meer informatie op de handleidingpagina: man 6 trivarro
 </translation>
     </message>
 </context>
