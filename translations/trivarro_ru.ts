@@ -21,7 +21,7 @@
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
         <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
-        <translation>Играть можно мышью или одной клавиатурой: 1, 2 и 3 выбирают дверь, Y и N отвечают, а экранный диктор озвучивает каждый ход.</translation>
+        <translation>Играть можно мышью или одной клавиатурой: 1, 2 и 3 выбирают дверь, Y и N отвечают, а программа экранного доступа озвучивает каждый ход.</translation>
     </message>
     <message>
         <source>The game asking whether to switch doors</source>
