@@ -21,7 +21,7 @@
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
         <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
-        <translation>Грати можна мишею або самою клавіатурою: 1, 2 і 3 вибирають двері, Y і N відповідають, а екранний диктор озвучує кожен хід.</translation>
+        <translation>Грати можна мишею або самою клавіатурою: 1, 2 і 3 вибирають двері, Y і N відповідають, а програма зчитування з екрана озвучує кожен хід.</translation>
     </message>
     <message>
         <source>The game asking whether to switch doors</source>
