@@ -11,7 +11,7 @@
     <message>
         <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>تختبئ سيارة خلف أحد ثلاثة أبواب. اختر بابًا؛ تفتح اللعبة أحد البابين الآخرين، وليس باب السيارة أبدًا، وتسألك إن كنت تريد التبديل إلى الباب الذي ما زال مغلقًا. ثم تعرض ما إذا كنت قد ربحت السيارة، وتحسب مرات الفوز والخسارة ونسبة الفوز.</translation>
+        <translation>تختبئ سيارة خلف أحد ثلاثة أبواب. اختر بابًا؛ تفتح اللعبة أحد البابين الآخرين، وليس أبدًا الباب الذي خلفه السيارة، وتسألك إن كنت تريد التبديل إلى الباب الذي ما زال مغلقًا. ثم تعرض ما إذا كنت قد ربحت السيارة، وتحسب مرات الفوز والخسارة ونسبة الفوز.</translation>
     </message>
     <message>
         <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
@@ -39,7 +39,7 @@
     <message>
         <source>Pick a door, switch or stay, and see if you win the car</source>
         <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
-        <translation>اختيار باب، ثم التبديل أو البقاء، ومعرفة هل تُربح السيارة</translation>
+        <translation>اختيار باب، ثم التبديل أو البقاء، ومعرفة ما إذا كنت ستربح السيارة</translation>
     </message>
     <message>
         <source>puzzle;doors;switch;probability;</source>
@@ -162,7 +162,7 @@
     <message>
         <source>Quit the game</source>
         <extracomment>What the screen reader says the Exit button does, with the button&apos;s verb.</extracomment>
-        <translation>إغلاق اللعبة</translation>
+        <translation>الخروج من اللعبة</translation>
     </message>
     <message>
         <source>Select a door:</source>
@@ -242,8 +242,8 @@ More in the manual page: man 6 trivarro
 المفاتيح: 1 و2 و3 لاختيار باب؛ Y للتبديل وN للبقاء؛ Ctrl+N للعب مجددًا؛
 Enter أو المسافة لضغط الزر الذي عليه التركيز؛ Ctrl+Q أو Ctrl+W للخروج.
 
-تكتب اللعبة إلى جانب النافذة سجلًا على المخرج القياسي، ويذكر السجل باب
-السيارة. لإخفائه، شغّل اللعبة هكذا:
+تكتب اللعبة إلى جانب النافذة سجلًا على المخرج القياسي، ويذكر السجل الباب
+الذي تختبئ خلفه السيارة. لإخفائه، شغّل اللعبة هكذا:
     trivarro &gt; trace.txt
 
   --help     اعرض هذه المساعدة واخرج
