@@ -21,7 +21,7 @@
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
         <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
-        <translation>Das Spiel lässt sich mit der Maus oder allein mit der Tastatur spielen: 1, 2 und 3 wählen eine Tür, Y und N antworten, und ein Bildschirmleser spricht jeden Zug.</translation>
+        <translation>Das Spiel lässt sich mit der Maus oder allein mit der Tastatur spielen: 1, 2 und 3 wählen eine Tür, Y und N antworten, und ein Bildschirmleser sagt jeden Zug an.</translation>
     </message>
     <message>
         <source>The game asking whether to switch doors</source>
@@ -241,18 +241,18 @@ Spiel zählt Siege, Niederlagen und die Siegquote und kann 500 Spiele am Stück
 mit einer Strategie spielen.
 
 Tasten: 1, 2 und 3 wählen eine Tür; Y wechselt und N bleibt; Strg+N spielt
-nochmal; Eingabe oder Leertaste drückt den Knopf mit dem Fokus; Strg+Q oder
-Strg+W beendet.
+nochmal; Eingabetaste oder Leertaste drückt den Knopf mit dem Fokus; Strg+Q
+oder Strg+W beendet.
 
 Neben dem Fenster schreibt das Spiel ein Protokoll auf die Standardausgabe,
-und das Protokoll nennt die Tür des Autos. Wer es nicht sehen will, startet
-das Spiel so:
+und das Protokoll nennt die Tür, hinter der das Auto steht. Wer es nicht sehen
+will, startet das Spiel so:
     trivarro &gt; trace.txt
 
   --help     diese Hilfe ausgeben und beenden
   --version  die Version ausgeben und beenden
 
-Mehr in der Handbuchseite: man 6 trivarro
+Mehr dazu auf der Handbuchseite: man 6 trivarro
 </translation>
     </message>
 </context>
