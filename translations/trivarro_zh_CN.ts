@@ -67,7 +67,7 @@
     <message>
         <source>Win percentage</source>
         <extracomment>What the screen reader calls the number under &quot;Win %&quot;. It may be the heading&apos;s own words, where they name the win percentage in full.</extracomment>
-        <translation>胜率百分比</translation>
+        <translation>胜率</translation>
     </message>
     <message>
         <source>Reset Stats</source>
@@ -120,7 +120,7 @@
     <message>
         <source>Stay with the door you picked</source>
         <extracomment>What the no button does: the player keeps the door.</extracomment>
-        <translation>坚持选择的门</translation>
+        <translation>不换，保留原来选的门</translation>
     </message>
     <message>
         <source>Auto play 500 games:</source>
@@ -236,7 +236,7 @@ More in the manual page: man 6 trivarro
         <translation>用法：trivarro [--help] [--version] [Qt 选项，例如 -stylesheet 文件]
 
 三门问题。一辆汽车藏在三扇门中的一扇后面：先选一扇门，看着一扇空门被打开，
-然后决定换门还是坚持。游戏会记录胜、负和胜率，也可以用同一种策略一次连玩
+然后决定换门还是不换。游戏会记录胜、负和胜率，也可以用同一种策略一次连玩
 500 局。
 
 按键：1、2、3 选门；Y 换门，N 不换门；Ctrl+N 再玩一次；回车或空格按下有焦点的
