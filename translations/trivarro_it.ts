@@ -245,13 +245,14 @@ gioca ancora; Invio o Spazio premono il pulsante che ha il focus; Ctrl+Q o
 Ctrl+W escono.
 
 Accanto alla finestra il gioco scrive una traccia sullo standard output, e la
-traccia indica la porta dell’auto. Per non vederla, avvia il gioco così:
+traccia indica dietro quale porta c’è l’auto. Per non vederla, avvia il
+gioco così:
     trivarro &gt; trace.txt
 
   --help     mostra questo aiuto ed esce
   --version  mostra la versione ed esce
 
-Altro nella pagina di manuale: man 6 trivarro
+Maggiori informazioni nella pagina di manuale: man 6 trivarro
 </translation>
     </message>
 </context>
