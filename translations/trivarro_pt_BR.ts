@@ -244,13 +244,13 @@ Teclas: 1, 2 e 3 escolhem uma porta; Y troca e N fica; Ctrl+N joga de novo;
 Enter ou Espaço aperta o botão com o foco; Ctrl+Q ou Ctrl+W sai.
 
 Ao lado da janela, o jogo escreve um registro na saída padrão, e o registro
-diz a porta do carro. Para não vê-lo, inicie o jogo assim:
+revela qual é a porta do carro. Para não vê-lo, inicie o jogo assim:
     trivarro &gt; trace.txt
 
   --help     mostrar esta ajuda e sair
   --version  mostrar a versão e sair
 
-Mais na página de manual: man 6 trivarro
+Mais informações na página de manual: man 6 trivarro
 </translation>
     </message>
 </context>
@@ -273,7 +273,7 @@ Mais na página de manual: man 6 trivarro
     <message>
         <source>no display can be reached (%1, %2)</source>
         <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
-        <translation>nenhuma tela pode ser alcançada (%1, %2)</translation>
+        <translation>não é possível acessar nenhuma tela (%1, %2)</translation>
     </message>
     <message>
         <source>the window system did not start</source>
