@@ -247,7 +247,8 @@ rejoue&#xa0;; Entrée ou Espace appuie sur le bouton qui a le focus&#xa0;; Ctrl+
 Ctrl+W quitte.
 
 À côté de la fenêtre, le jeu écrit une trace sur la sortie standard, et cette
-trace nomme la porte de la voiture. Pour ne pas la voir, lancez le jeu ainsi&#xa0;:
+trace indique la porte derrière laquelle se trouve la voiture. Pour ne pas la
+voir, lancez le jeu ainsi&#xa0;:
     trivarro &gt; trace.txt
 
   --help     afficher cette aide et quitter
