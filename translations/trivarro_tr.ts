@@ -237,14 +237,15 @@ More in the manual page: man 6 trivarro
 
 Üç kapı bulmacası. Üç kapıdan birinin arkasında bir araba var: bir kapı seç,
 boş bir kapının açılışını izle, sonra seçimini değiştir ya da kal. Oyun
-galibiyetleri, mağlubiyetleri ve galibiyet yüzdesini tutar; tek bir stratejiyle
-art arda 500 oyun da oynayabilir.
+galibiyetlerin, mağlubiyetlerin ve galibiyet yüzdesinin kaydını tutar; tek bir
+stratejiyle art arda 500 oyun da oynayabilir.
 
 Tuşlar: 1, 2 ve 3 bir kapı seçer; Y değiştirir, N kalır; Ctrl+N yeniden
 oynar; Enter ya da Boşluk odaktaki düğmeye basar; Ctrl+Q ya da Ctrl+W çıkar.
 
 Oyun, pencerenin yanında standart çıktıya bir kayıt yazar ve bu kayıt
-arabanın kapısını söyler. Görmemek için oyunu şöyle başlat:
+arabanın hangi kapının arkasında olduğunu söyler. Görmemek için oyunu
+şöyle başlat:
     trivarro &gt; trace.txt
 
   --help     bu yardımı göster ve çık
