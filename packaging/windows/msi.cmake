@@ -10,17 +10,21 @@
 # clock, which must not move while it works), and msibuild then sets a
 # package code made from what the package holds. The product code is
 # made from the version: one per version, as an upgrade needs.
+# Where it cannot be made, cpack fails and says why: a release without its
+# installer is not a release.
+if(NOT CPACK_TRIVARRO_MSI)
+    message(STATUS "No Windows installer: it is made with msitools, on Linux")
+    return()
+endif()
 foreach(tool wixl msibuild faketime)
     string(MAKE_C_IDENTIFIER "${tool}" variable)
     find_program(${variable} ${tool})
     if(NOT ${variable})
-        message(STATUS "No Windows installer: ${tool} is missing (Debian: wixl msitools faketime)")
-        return()
+        message(FATAL_ERROR "No Windows installer: ${tool} is missing (Debian: wixl msitools faketime)")
     endif()
 endforeach()
 if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
-    message(STATUS "No Windows installer: it is dated by SOURCE_DATE_EPOCH, which is not set")
-    return()
+    message(FATAL_ERROR "No Windows installer: it is dated by SOURCE_DATE_EPOCH, which is not set")
 endif()
 
 set(upgrade_code ${CPACK_TRIVARRO_UPGRADE_CODE})
