@@ -3,6 +3,7 @@
 #include "fontreadahead.h"
 #include "gamewindow.h"
 #include "language.h"
+#include "look.h"
 #include "session.h"
 #include "trace.h"
 
@@ -173,6 +174,7 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
     RandomDoors doors;
     GameWindow m(doors, trace);
+    look::follow(m);
     WindowIcon icon(m);
     m.show();
     app.exec();
