@@ -255,4 +255,77 @@ else
     fi
 fi
 
-finish 9
+# What Windows 10 and 11 players see, light and dark: the style Qt picks for
+# the Windows version (the Windows 11 one on 11, the Vista one on 10), the
+# scheme it follows, a disabled button's colour nearer the window's than a
+# live button's, and no control smaller than it needs; as the game tells
+# it with its logging rule (look.h) once its window shows.
+# The game's variables go into the prefix's environment (HKCU\Environment):
+# wine 10 does not pass on the QT_ variables of the Unix environment, and the
+# game's word on standard error shows that these reached it.
+windows_variable() {
+    "$wine" reg add 'HKCU\Environment' /v "$1" /t REG_SZ /d "$2" /f >/dev/null 2>&1
+}
+windows_variable QT_LOGGING_RULES 'trivarro.look.debug=true'
+windows_variable QT_FORCE_STDERR_LOGGING 1
+# The distance between two colours #rrggbb: the sum of their channels'.
+distance() {
+    sum=0
+    for channel in 2 4 6; do
+        difference=$((0x$(echo "$1" | cut -c"$channel-$((channel + 1))") - 0x$(echo "$2" | cut -c"$channel-$((channel + 1))")))
+        sum=$((sum + (difference < 0 ? -difference : difference)))
+    done
+    echo "$sum"
+}
+# The prefix as Windows $1 in the player's scheme $2, where Qt should pick its
+# style $3 and show it in the scheme $4; on Windows 11, a disabled button
+# nearer the window's colour than a live one.
+looks() {
+    version=$1 scheme=$2 expected=$3 shown=$4
+    "$wine" winecfg /v "$version" >/dev/null 2>&1
+    light=1
+    [ "$scheme" = light ] || light=0
+    "$wine" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
+        /v AppsUseLightTheme /t REG_DWORD /d "$light" /f >/dev/null 2>&1
+    "$wineserver" -w
+    (cd "$folder" && env -u WINEPATH PATH=/usr/bin:/bin "$wine" trivarro.exe >"$work/out" 2>"$work/err") &
+    game=$!
+    said() {
+        [ "$(grep -c '^trivarro\.look: ' "$work/err")" -ge "$1" ]
+    }
+    problem=""
+    if ! "$xwindow" wait 'Trivarro!' 60 >/dev/null || ! wait_for 20 said 1; then
+        problem="no word from the game (did QT_LOGGING_RULES reach it?)"
+    else
+        "$xwindow" key 'Trivarro!' 1
+        wait_for 20 has_lines 2 || problem="the door was not picked"
+        "$xwindow" key 'Trivarro!' Control_L+q
+    fi
+    wait_for 20 ended "$game" || "$wineserver" -k
+    wait "$game"
+    line=$(grep '^trivarro\.look: ' "$work/err" | tail -n 1 | tr -d '\r')
+    colours=$(echo "$line" | sed -n 's/.*; window \(#[0-9a-f]*\), button \(#[0-9a-f]*\) with text #[0-9a-f]*, disabled button \(#[0-9a-f]*\) with text \(#[0-9a-f]*\);.*/\1 \2 \3 \4/p')
+    set -- $colours
+    if [ -n "$problem" ] || [ $# -ne 4 ]; then
+        fail "$version, $scheme: ${problem:-$line} ($(cat "$work/err"))"
+    elif ! echo "$line" | grep -q "^trivarro\.look: style $expected, $shown;"; then
+        fail "$version, $scheme: not Qt's $expected style, $shown: $line"
+    elif [ "$version" = win11 ] && [ "$(distance "$3" "$1")" -ge "$(distance "$2" "$1")" ]; then
+        fail "$version, $scheme: a disabled button ($3) is no nearer the window ($1) than a live one ($2)"
+    elif ! echo "$line" | grep -q '; clipped: none$'; then
+        fail "$version, $scheme: $line"
+    else
+        echo "ok: $version, $scheme (QT_LOGGING_RULES reached the game from HKCU\\Environment): ${line#trivarro.look: }"
+    fi
+}
+if [ "$style" = qmodernwindowsstyle.dll ]; then
+    looks win10 light windowsvista light
+    looks win11 light windows11 light
+    looks win11 dark windows11 dark
+else # (Qt 6.4 has the Vista style alone, which is always light)
+    looks win10 light windowsvista light
+    looks win11 light windowsvista light
+    looks win11 dark windowsvista light
+fi
+
+finish 12
