@@ -278,8 +278,9 @@ distance() {
     echo "$sum"
 }
 # The prefix as Windows $1 in the player's scheme $2, where Qt should pick its
-# style $3 and show it in the scheme $4; on Windows 11, a disabled button
-# nearer the window's colour than a live one.
+# style $3 and show it in the scheme $4; with the Windows 11 style, a disabled
+# button nearer the window's colour than a live one (the Vista style fills
+# both alike and greys the text alone, as Windows 10 does).
 looks() {
     version=$1 scheme=$2 expected=$3 shown=$4
     "$wine" winecfg /v "$version" >/dev/null 2>&1
@@ -310,7 +311,7 @@ looks() {
         fail "$version, $scheme: ${problem:-$line} ($(cat "$work/err"))"
     elif ! echo "$line" | grep -q "^trivarro\.look: style $expected, $shown;"; then
         fail "$version, $scheme: not Qt's $expected style, $shown: $line"
-    elif [ "$version" = win11 ] && [ "$(distance "$3" "$1")" -ge "$(distance "$2" "$1")" ]; then
+    elif [ "$expected" = windows11 ] && [ "$(distance "$3" "$1")" -ge "$(distance "$2" "$1")" ]; then
         fail "$version, $scheme: a disabled button ($3) is no nearer the window ($1) than a live one ($2)"
     elif ! echo "$line" | grep -q '; clipped: none$'; then
         fail "$version, $scheme: $line"
