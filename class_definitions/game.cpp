@@ -1,7 +1,7 @@
 #include "game.h"
 
 #include "doors.h"
-#include "trace.h"
+#include "tracesink.h"
 
 #include <string>
 

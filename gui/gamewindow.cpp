@@ -6,7 +6,7 @@
 #include "paddeditem.h"
 #include "texts.h"
 #include "titlebar.h"
-#include "trace.h"
+#include "tracesink.h"
 #include "windowfit.h"
 
 #include <QCoreApplication>

@@ -5,30 +5,21 @@
 #include "language.h"
 #include "look.h"
 #include "session.h"
+#include "startup.h"
 #include "trace.h"
+#include "windowicon.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QEvent>
-#include <QIcon>
-#include <QImage>
-#include <QLoggingCategory>
-#include <QPixmap>
-#include <QResource>
+#include <QCommandLineParser>
 #include <QThreadPool>
-#include <QTimer>
 
-#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
 namespace {
-using namespace std::chrono_literals;
 
 constexpr int kStandardOutput = 1;
 
-// `trivarro --help` and `trivarro --version` answer on standard output and
-// end, before anything else: no window, no display, no trace.
 //: The whole of `trivarro --help`. Keep the options and the commands as they are.
 //: "quits" takes the verb of the Exit button and of "Quit the game".
 const char *const kHelp = QT_TRANSLATE_NOOP(
@@ -51,120 +42,44 @@ const char *const kHelp = QT_TRANSLATE_NOOP(
             "\n"
             "More in the manual page: man 6 trivarro\n");
 
-bool answersCommandLine(int argc, char *argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(Language::outsideWindow("Help", kHelp).toLocal8Bit().constData(), stdout);
-            return true;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("trivarro %s\n", TRIVARRO_VERSION);
-            return true;
-        }
-    }
-    return false;
+// `trivarro --help` and `trivarro --version` answer on standard output and
+// end, before anything else: no window, no display, no trace. Qt's own
+// options (-platform NAME, -stylesheet FILE) are the application's, later.
+std::optional<int> answerCommandLine(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({help, version});
+    parser.parse(arguments); // (Qt's own options are unknown to it, and pass.)
+    if (parser.isSet(help))
+        std::fputs(Language::outsideWindow("Help", kHelp).toLocal8Bit().constData(), stdout);
+    else if (parser.isSet(version))
+        std::printf("trivarro %s\n", TRIVARRO_VERSION);
+    else
+        return std::nullopt;
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-// The window's icon. The sizes a title bar draws (the window's own on Wayland
-// among them) are there from the window's first frame: they are kept as raw pixels
-// (packaging/icons/*.rgba, the PNGs of the same sizes), as reading any PNG
-// first has Qt look through its image plugins, which takes a good part of
-// the time the window takes to build. The larger sizes are read and handed
-// to the desktop once that frame is on the screen.
-class WindowIcon : public QObject {
-public:
-    static constexpr auto kLargeSizesDelay = 100ms;
-
-    explicit WindowIcon(QWidget &window) : window(window) {
-        QIcon icon;
-        for (int size : {16, 32}) {
-            const QByteArray pixels =
-                QResource(QStringLiteral(":/icons/trivarro-%1.rgba").arg(size)).uncompressedData();
-            icon.addPixmap(
-                QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()), size,
-                                          size, QImage::Format_RGBA8888)));
-        }
-        QApplication::setWindowIcon(icon);
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::UpdateRequest) {
-            window.removeEventFilter(this);
-            // Once this frame is on the screen and the window system has
-            // settled (it exposes a new window more than once).
-            QTimer::singleShot(kLargeSizesDelay, this, &WindowIcon::loadEverySize);
-        }
-        return false;
-    }
-
-private:
-    static void loadEverySize() {
-        QIcon icon;
-        const QDir icons(QStringLiteral(":/icons"), QStringLiteral("*.png"));
-        for (const QString &file : icons.entryList())
-            icon.addFile(icons.filePath(file));
-        QApplication::setWindowIcon(icon);
-    }
-
-    QWidget &window;
-};
-
-// Qt paints a large area, such as a door, on the threads of its global pool,
-// which it starts the first time it needs them: in the middle of the first
-// frame. Started now, they are ready by then, started while the application
-// connects to the display; the first of them reads the fonts ahead.
-// (One runnable that does nothing starts them all and is never freed: made
-// on this thread and freed on a pool thread, as a runnable per thread would
-// be, it is a race to ThreadSanitizer, which cannot see Qt's own locks, once
-// Qt 6.8's headers build that freeing into the game.)
-class Nothing final : public QRunnable {
-public:
-    Nothing() { setAutoDelete(false); }
-    void run() override {}
-};
-
-void warmPaintThreads(QThreadPool &pool) {
-    static Nothing nothing;
-    for (int i = 0; i < pool.maxThreadCount(); ++i)
-        pool.start(&nothing);
-}
-
-// A launcher or a compositor may start the game with its Wayland connection
-// already made (WAYLAND_SOCKET, without WAYLAND_DISPLAY). Qt takes that
-// connection, and GTK, which GTK's platform theme loads, then finds no
-// display of its own and ends the process before the window shows. Where
-// GTK would have no display, the game keeps to Qt's own theme.
-void keepGtkOffAPassedSocket() {
-    const QByteArray theme = qgetenv("QT_QPA_PLATFORMTHEME");
-    if (qEnvironmentVariableIsEmpty("WAYLAND_SOCKET") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !(theme.isEmpty() || theme.startsWith("gtk")))
-        return;
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    QGuiApplication::setDesktopSettingsAware(false); // nor GTK's for the desktop
-}
-
-// The game takes no text, so what Qt's Wayland client says of the
-// compositor's text input is no matter of the player's: Qt 6.8 warns on
-// standard error when mutter, closing the window, ends the text input of a
-// surface already gone. (QT_LOGGING_RULES still decides over this.)
-void quietTextInput() {
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
+// The messages on standard error in the player's language.
+QString translateMessage(const char *context, const char *text,
+                         std::optional<std::uint64_t> count) {
+    return Language::outsideWindow(context, text, count);
 }
 
 // Builds the window and plays until it closes or the session asks the game
 // to end.
 void play(int argc, char *argv[], QueuedTrace &trace) {
-    bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    for (int i = 1; i < argc; ++i)
-        platformChosen = platformChosen || qstrcmp(argv[i], "-platform") == 0;
     QThreadPool &pool = *QThreadPool::globalInstance();
     FontReadAhead fonts(pool);
-    warmPaintThreads(pool);
-    ending::holdStartupMessages(platformChosen);
-    keepGtkOffAPassedSocket();
-    quietTextInput();
+    startup::warmPaintThreads(pool);
+    ending::holdStartupMessages(startup::platformChosen(argc, argv));
+    startup::keepGtkOffAPassedSocket();
+    startup::quietTextInput();
+
     QApplication app(argc, argv);
     const Language language(app);
     ending::applicationStarted(app);
@@ -173,21 +88,22 @@ void play(int argc, char *argv[], QueuedTrace &trace) {
     // The desktop matches the window to its launcher and shows the same icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivarro.Trivarro"));
     RandomDoors doors;
-    GameWindow m(doors, trace);
-    look::follow(m);
-    WindowIcon icon(m);
-    m.show();
+    GameWindow window(doors, trace);
+    look::follow(window);
+    WindowIcon icon(window);
+    window.show();
     app.exec();
     ending::applicationEnding();
 } // the window and the display connection are gone from here on
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (answersCommandLine(argc, argv))
-        return std::fflush(stdout) == 0 ? 0 : 1;
+    if (const std::optional<int> answered = answerCommandLine(argc, argv))
+        return *answered;
     session::takeUtf8Locale();
     session::keepStandardStreamsOpen();
     session::catchEndRequests(ending::quitEventLoop);
+    ending::translateWith(translateMessage);
     {
         QueuedTrace trace(kStandardOutput);
         ending::watch(trace);

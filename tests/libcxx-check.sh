@@ -24,14 +24,16 @@ flags="-std=c++20 -stdlib=libc++ -Wall -Wextra -Wpedantic -Werror"
 for suite in "$source_dir"/tests/tst_*.cpp; do
     : >"$work/moc/$(basename "$suite" .cpp).moc"
 done
-sources=$(ls "$source_dir"/class_definitions/*.cpp "$source_dir"/gui/*.cpp \
-    "$source_dir"/tests/*.cpp "$source_dir"/bench/*.cpp | grep -v '_windows\.cpp$')
+folders="class_definitions trace process gui gui/textunits gui/titlebar"
+includes=$(for folder in $folders; do printf ' -I%s/%s' "$source_dir" "$folder"; done)
+sources=$(for folder in $folders tests bench; do ls "$source_dir/$folder"/*.cpp; done |
+    grep -v '_windows\.cpp$')
 # As CMake defines them for the game, its tests and its benchmark.
 defines="-DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_TESTLIB_LIB -DTRIVARRO_VERSION=\"0\"
     -DTRIVARRO_GAME=\"trivarro\" -DTRIVARRO_MINIMAL=\"minimal\""
 # shellcheck disable=SC2086
 if echo "$sources" | xargs -n 4 -P "$(nproc)" "$clang" $flags $defines -fsyntax-only -fPIC \
-    -I"$source_dir/class_definitions" -I"$source_dir/gui" -I"$work/moc" "$@"; then
+    $includes -I"$work/moc" "$@"; then
     echo "ok: $(echo "$sources" | wc -l) sources compile with libc++"
 else
     fail "a source does not compile with clang and libc++"

@@ -1,9 +1,9 @@
 #!/bin/sh
 # The build as a packager configures it: with BUILD_TESTING off it needs no
 # Qt test library and builds no benchmark; the hardening flags go in where
-# the packager's own set none, and give way where they do; and without
-# fontconfig, GLib and GIO the game does without them, and says what the
-# player loses.
+# the packager's own set none, and give way where they do; and fontconfig,
+# GLib and GIO are the packager's to require, refuse or leave to what is
+# found, and configure says what the player loses without them.
 #   packager-configure.sh SOURCE_DIR CMAKE
 set -u
 source_dir=$1
@@ -53,20 +53,34 @@ if configure packager "-O2 -D_FORTIFY_SOURCE=3 -fstack-protector-all" "-Wl,-z,re
 else
     fail "configure with a packager's flags fails"
 fi
-# Without the optional libraries (pkg-config finds nothing), the fallbacks,
-# each with its word.
-if PKG_CONFIG_LIBDIR=/nonexistent configure bare "" "" -DCMAKE_DISABLE_FIND_PACKAGE_Fontconfig=ON
-then
+# The optional libraries as a packager sets them: each OFF builds the
+# fallback, and configure's summary says what the player loses; where none
+# can be found, each ON fails configure, and AUTO goes without.
+if configure bare "" "" -DTRIVARRO_WITH_FONTCONFIG=OFF -DTRIVARRO_WITH_GLIB=OFF \
+    -DTRIVARRO_WITH_GIO=OFF; then
     missing=
-    for file in fontreadahead_none ending_noglib titlebarsettings_none; do
-        grep -q "gui/$file.cpp" "$work/bare/compile_commands.json" || missing="$missing, $file.cpp"
+    for file in process/fontreadahead_none process/ending_none gui/titlebar/titlebarsettings_none; do
+        grep -q "$file.cpp" "$work/bare/compile_commands.json" || missing="$missing, $file.cpp"
     done
-    for library in "fontconfig's" "GLib's" "GIO's"; do
-        grep -q "^-- Without $library headers" "$work/bare.log" ||
-            missing="$missing, a word on $library headers"
+    for library in FONTCONFIG GLIB GIO; do
+        sed -n '/features disabled/,$p' "$work/bare.log" | grep -q "\* $library (TRIVARRO_WITH_$library)" ||
+            missing="$missing, $library among the disabled features"
     done
     [ -z "$missing" ] || fail "without the optional libraries, missing: ${missing#, }"
 else
     fail "configure without the optional libraries fails"
 fi
-finish 3
+for library in FONTCONFIG GLIB GIO; do
+    if PKG_CONFIG_LIBDIR=/nonexistent configure "no-$library" "" "" -DTRIVARRO_WITH_$library=ON \
+        -DCMAKE_DISABLE_FIND_PACKAGE_Fontconfig=ON >/dev/null; then
+        fail "TRIVARRO_WITH_$library=ON configures where the library cannot be found"
+    fi
+done
+if PKG_CONFIG_LIBDIR=/nonexistent configure auto "" "" -DCMAKE_DISABLE_FIND_PACKAGE_Fontconfig=ON
+then
+    grep -q "process/ending_none.cpp" "$work/auto/compile_commands.json" ||
+        fail "AUTO without GLib does not build the fallback"
+else
+    fail "configure with nothing to find fails"
+fi
+finish 7

@@ -9,8 +9,8 @@ source_dir=$1
 clang=$2
 shift 2
 out=$("$clang" -std=c++20 -stdlib=libc++ -fsyntax-only -Wall -Wextra -Wpedantic -Werror \
-    -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L -I"$source_dir/class_definitions" \
-    -I"$source_dir/gui" "$@" 2>&1)
+    -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L -I"$source_dir/trace" -I"$source_dir/process" \
+    "$@" 2>&1)
 status=$?
 [ "$status" -ne 0 ] || exit 0
 # Errors in libc++'s own headers alone (c++/v1/) say that this libc++

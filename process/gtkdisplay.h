@@ -4,5 +4,5 @@
 // theme opens one), it may notice the display's loss first, and then ends the
 // process at once; what it says first comes to `onLost`, on the thread where
 // GTK noticed. In a file of its own, as only a build with GLib has it:
-// ending_glib.cpp or ending_noglib.cpp.
+// ending_glib.cpp or ending_none.cpp.
 void hearGtkLoseTheDisplay(void (*onLost)());

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+
+#include <cstdint>
+#include <optional>
 
 class QApplication;
 class QueuedTrace;
@@ -12,6 +16,14 @@ class QueuedTrace;
 // session asked the game to end) and the game says what went wrong, once,
 // on standard error. main.cpp calls these in the order of start-up.
 namespace ending {
+
+// Puts a message (in the context "Messages") into the player's language,
+// from any thread, whether or not the application exists; `count` stands
+// for %n and picks the plural form. The window's languages give it; until
+// it is set the messages are English.
+using Translate = QString (*)(const char *context, const char *text,
+                              std::optional<std::uint64_t> count);
+void translateWith(Translate translate);
 
 // The trace the game hands over at its end, however it ends, from now until
 // handOver().

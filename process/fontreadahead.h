@@ -8,7 +8,8 @@ class QThreadPool;
 // configuration: where the fonts are, their caches, the rules for choosing
 // one. On a Linux desktop that takes a few milliseconds, as long as the rest
 // of the window takes to build. Read ahead on another thread while the
-// application connects to the display, it is ready by then.
+// application connects to the display, it is ready by then. Measured gain:
+// start-up from 1.10x to 1.04x a minimal Qt window's (docs/benchmark.md).
 //
 // Where Qt reads no such configuration (Windows, macOS) there is nothing to
 // read ahead: fontreadahead_fontconfig.cpp or fontreadahead_none.cpp.

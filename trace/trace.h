@@ -1,6 +1,7 @@
 #pragma once
 
 #include "traceoutput.h"
+#include "tracesink.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -11,13 +12,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-
-// Receives the game's trace, one line at a time, without its newline.
-class TraceSink {
-public:
-    virtual ~TraceSink() = default;
-    virtual void line(std::string_view text) = 0;
-};
 
 // Hands the trace to a file descriptor (standard output, in the game) from a
 // thread of its own.

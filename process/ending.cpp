@@ -1,7 +1,6 @@
 #include "ending.h"
 
 #include "gtkdisplay.h"
-#include "language.h"
 #include "session.h"
 #include "trace.h"
 
@@ -41,10 +40,16 @@ void say(const QString &text) {
     session::writeError("trivarro: " + text.toLocal8Bit().toStdString() + "\n", kMessageLimit);
 }
 
+// What puts a message into the player's language; set once, before any
+// message, on the main thread.
+std::atomic<ending::Translate> translator = nullptr;
+
 // A message in the player's language (from any thread, before, while and
 // after the application exists).
 QString message(const char *text, std::optional<std::uint64_t> count = {}) {
-    return Language::outsideWindow("Messages", text, count);
+    if (const ending::Translate translate = translator.load())
+        return translate("Messages", text, count);
+    return QString(text).replace(QLatin1String("%n"), QString::number(count.value_or(0)));
 }
 
 void handOverAll(QueuedTrace &trace) {
@@ -196,6 +201,10 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
     heldMessages.push_back({type, context.category, text});
 }
 } // namespace
+
+void ending::translateWith(Translate translate) {
+    translator = translate;
+}
 
 void ending::watch(QueuedTrace &trace) {
     theTrace = &trace;
