@@ -1,8 +1,7 @@
 # Builds for 64-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-x86-64-posix),
-# its POSIX thread model, which std::thread needs:
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DCMAKE_FIND_ROOT_PATH=/where/qt/for/windows/is -DQT_HOST_PATH=/usr
-# (QT_HOST_PATH: the build machine's own Qt, whose moc and rcc run here.)
+# its POSIX thread model, which std::thread needs; the preset `windows` uses
+# it (TRIVARRO_QT_WINDOWS=/where/qt/for/windows/is cmake --preset windows),
+# with QT_HOST_PATH, the build machine's own Qt, whose moc and rcc run here.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
