@@ -63,7 +63,7 @@ if configure bare "" "" -DTRIVARRO_WITH_FONTCONFIG=OFF -DTRIVARRO_WITH_GLIB=OFF 
         grep -q "$file.cpp" "$work/bare/compile_commands.json" || missing="$missing, $file.cpp"
     done
     for library in FONTCONFIG GLIB GIO; do
-        sed -n '/features disabled/,$p' "$work/bare.log" | grep -q "\* $library (TRIVARRO_WITH_$library)" ||
+        sed -n '/features have been disabled/,$p' "$work/bare.log" | grep -q "\* $library (TRIVARRO_WITH_$library)" ||
             missing="$missing, $library among the disabled features"
     done
     [ -z "$missing" ] || fail "without the optional libraries, missing: ${missing#, }"
