@@ -59,83 +59,80 @@ constexpr QMargins kEndButtonPadding(0, 14, 0, 0);
 // show the button and let it be pressed.
 std::span<const GameWindow::Control> GameWindow::controls() {
     using C = Control;
-    using R = Row;
     using W = GameWindow;
     constexpr QKeyCombination none;
     // clang-format off
     static constexpr Control table[] = {
-     // id, name, kind, text, size rule, row, column, span, padding;
+     // name, kind, text, size rule, row, column, span, padding;
      //     shown in, pressable in, press, key, accessible name, description
         //: Heading over the number of games won (a noun); the screen reader calls
         //: that number so too.
-        {R::WinsLbl,       "winsLbl",       C::Label,  QT_TR_NOOP("Wins"),                 natural(),                    0, 0, 1, {},
+        {"winsLbl",       C::Label,  QT_TR_NOOP("Wins"),                 natural(),                    0, 0, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
         //: Heading over the number of games lost (a noun); the screen reader calls
         //: that number so too.
-        {R::LossesLbl,     "lossesLbl",     C::Label,  QT_TR_NOOP("Losses"),               natural(),                    0, 1, 1, {},
+        {"lossesLbl",     C::Label,  QT_TR_NOOP("Losses"),               natural(),                    0, 1, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
         //: Short heading over the win percentage, a number such as 67%.
-        {R::WinPLbl,       "winPLbl",       C::Label,  QT_TR_NOOP("Win %"),                natural(),                    0, 2, 1, {},
+        {"winPLbl",       C::Label,  QT_TR_NOOP("Win %"),                natural(),                    0, 2, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
-        {R::WinCount,      "winCount",      C::Label,  "",                                 natural(),                    1, 0, 1, {},
+        {"winCount",      C::Label,  "",                                 natural(),                    1, 0, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Wins")},
-        {R::LossesCount,   "lossesCount",   C::Label,  "",                                 natural(),                    1, 1, 1, {},
+        {"lossesCount",   C::Label,  "",                                 natural(),                    1, 1, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Losses")},
-        {R::WinPCount,     "winPCount",     C::Label,  "",                                 natural(),                    1, 2, 1, {},
+        {"winPCount",     C::Label,  "",                                 natural(),                    1, 2, 1, {},
             //: What the screen reader calls the number under "Win %". It may be the
             //: heading's own words, where they name the win percentage in full.
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Win percentage")},
         //: A button: sets the wins and losses back to zero.
-        {R::StatsResetBtn, "statsResetBtn", C::Button, QT_TR_NOOP("Reset Stats"),          paddedInside({20, 2, 20, 2}), 2, 0, 3, {},
+        {"statsResetBtn", C::Button, QT_TR_NOOP("Reset Stats"),          paddedInside({20, 2, 20, 2}), 2, 0, 3, {},
             kEveryPhase, kEveryPhase, [](W &w) { w.resetStats(); },            none,                 "",                   QT_TR_NOOP("Set wins and losses back to zero")},
-        {R::Info,          "info",          C::Label,  "",                                 holds(texts::everyInfo, 30),  3, 0, 3, {0, 15, 0, 0},
+        {"info",          C::Label,  "",                                 holds(texts::everyInfo, 30),  3, 0, 3, {0, 15, 0, 0},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
-        {R::Door1,         "door1",         C::Button, "1",                                door(),                       4, 0, 1, kDoorPadding,
+        {"door1",         C::Button, "1",                                door(),                       4, 0, 1, kDoorPadding,
             kEveryPhase, kPicking,    [](W &w) { w.switchDecision(1); },       Qt::Key_1,            QT_TR_NOOP("Door 1"), QT_TR_NOOP("Pick door 1")},
-        {R::Door2,         "door2",         C::Button, "2",                                door(),                       4, 1, 1, kDoorPadding,
+        {"door2",         C::Button, "2",                                door(),                       4, 1, 1, kDoorPadding,
             kEveryPhase, kPicking,    [](W &w) { w.switchDecision(2); },       Qt::Key_2,            QT_TR_NOOP("Door 2"), QT_TR_NOOP("Pick door 2")},
-        {R::Door3,         "door3",         C::Button, "3",                                door(),                       4, 2, 1, kDoorPadding,
+        {"door3",         C::Button, "3",                                door(),                       4, 2, 1, kDoorPadding,
             kEveryPhase, kPicking,    [](W &w) { w.switchDecision(3); },       Qt::Key_3,            QT_TR_NOOP("Door 3"), QT_TR_NOOP("Pick door 3")},
-        {R::SwitchLabel,   "switchLabel",   C::Label,  "",                                 wraps(texts::everyPrompt),    5, 0, 1, {},
+        {"switchLabel",   C::Label,  "",                                 wraps(texts::everyPrompt),    5, 0, 1, {},
             kDeciding,   kEveryPhase, nullptr,                                 none,                 "",                   ""},
         //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
         //: as your language's buttons are ("Ja", "Oui").
-        {R::SwitchYes,     "switchYes",     C::Button, QT_TR_NOOP("yes"),                  chars(10),                    5, 1, 1, {},
+        {"switchYes",     C::Button, QT_TR_NOOP("yes"),                  chars(10),                    5, 1, 1, {},
             kDeciding,   kEveryPhase, [](W &w) { w.switchY(w.promptPick); },   Qt::Key_Y,            "",                   /*: What the screen reader says the yes button does. */ QT_TR_NOOP("Switch to the other closed door")},
         //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
         //: as your language's buttons are ("Nein", "Non").
-        {R::SwitchNo,      "switchNo",      C::Button, QT_TR_NOOP("no"),                   chars(10),                    5, 2, 1, {},
+        {"switchNo",      C::Button, QT_TR_NOOP("no"),                   chars(10),                    5, 2, 1, {},
             kDeciding,   kEveryPhase, [](W &w) { w.switchN(w.promptPick); },   Qt::Key_N,            "",                   /*: What the no button does: the player keeps the door. */ QT_TR_NOOP("Stay with the door you picked")},
         //: Stands before the two buttons that each play 500 games at once with one
         //: strategy.
-        {R::AutoLbl,       "autoLbl",       C::Label,  QT_TR_NOOP("Auto play 500 games:"), wraps(nullptr),               6, 0, 1, {},
+        {"autoLbl",       C::Label,  QT_TR_NOOP("Auto play 500 games:"), wraps(nullptr),               6, 0, 1, {},
             kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
         //: A button: plays 500 games, always switching to the other closed door (the
         //: strategy, not a device).
-        {R::AutoYBtn,      "autoYBtn",      C::Button, QT_TR_NOOP("Switch"),               natural(),                    6, 1, 1, {},
+        {"autoYBtn",      C::Button, QT_TR_NOOP("Switch"),               natural(),                    6, 1, 1, {},
             kEveryPhase, kPicking,    [](W &w) { w.autoPlay("y"); },           none,                 "",                   QT_TR_NOOP("Play 500 games, always switching")},
         //: A button: plays 500 games, never switching, always staying with the door
         //: picked.
-        {R::AutoNBtn,      "autoNBtn",      C::Button, QT_TR_NOOP("No Switch"),            natural(),                    6, 2, 1, {},
+        {"autoNBtn",      C::Button, QT_TR_NOOP("No Switch"),            natural(),                    6, 2, 1, {},
             kEveryPhase, kPicking,    [](W &w) { w.autoPlay("n"); },           none,                 "",                   QT_TR_NOOP("Play 500 games, never switching")},
         //: A button, once a game has ended: starts a new one.
-        {R::PlayAgainBtn,  "playAgainBtn",  C::Button, QT_TR_NOOP("Play Again"),           chars(10),                    7, 1, 1, kEndButtonPadding,
+        {"playAgainBtn",  C::Button, QT_TR_NOOP("Play Again"),           chars(10),                    7, 1, 1, kEndButtonPadding,
             kFinished,   kEveryPhase, [](W &w) { w.reset(); },                 Qt::CTRL | Qt::Key_N, "",                   QT_TR_NOOP("Start a new game")},
         //: A button, once a game has ended: quits the game. Use the verb of "Quit the
         //: game" and of the help's "Ctrl+Q or Ctrl+W quits": one verb for quitting.
-        {R::ExitBtn,       "exitBtn",       C::Button, QT_TR_NOOP("Exit"),                 chars(10),                    7, 2, 1, kEndButtonPadding,
+        {"exitBtn",       C::Button, QT_TR_NOOP("Exit"),                 chars(10),                    7, 2, 1, kEndButtonPadding,
             kFinished,   kEveryPhase, [](W &w) { w.close(); },                 none,                 "",                   /*: What the screen reader says the Exit button does, with the button's verb. */ QT_TR_NOOP("Quit the game")},
     };
     // clang-format on
-    static_assert(
-        [] {
-            for (std::size_t i = 0; i < std::size(table); ++i)
-                if (std::size_t(table[i].id) != i)
-                    return false;
-            return true;
-        }(),
-        "the rows stand in the order of Row");
+    // Row names each control by its place here.
+    static_assert(std::size(table) == std::size_t(Row::ExitBtn) + 1, "one row for each Row");
     return table;
+}
+
+GameWindow::Row GameWindow::rowOf(const Control &control) {
+    return Row(&control - controls().data());
 }
 
 // Quit and close work in every phase, as the window's close button does,

@@ -36,7 +36,6 @@ enum class GameWindow::Row : int {
 // screen reader says of it.
 struct GameWindow::Control {
     enum Kind { Label, Button };
-    Row id;
     const char *name;
     Kind kind;
     const char *text; // empty: the game sets it

@@ -80,7 +80,8 @@ void GameWindow::buildBoard() {
             widget = label;
         } else {
             auto *button = new QPushButton(text, board);
-            connect(button, &QPushButton::clicked, this, [this, row = control.id] { press(row); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, row = rowOf(control)] { press(row); });
             if (previousButton)
                 setTabOrder(previousButton, button);
             previousButton = widget = button;
@@ -183,7 +184,7 @@ void GameWindow::addKeys() {
     for (const Control &control : controls())
         if (control.key.key() != Qt::Key_unknown)
             connect(new QShortcut(control.key, this), &QShortcut::activated, this,
-                    [this, row = control.id] { press(row); });
+                    [this, row = rowOf(control)] { press(row); });
     for (const WindowKey &key : windowKeys()) {
         auto *shortcut = new QShortcut(this);
         QList<QKeySequence> sequences = QKeySequence::keyBindings(key.standard);
@@ -218,11 +219,11 @@ bool GameWindow::pressable(Row row, Phase phase) const {
 // that had it goes.
 QWidget *GameWindow::firstButtonOf(Phase phase) const {
     for (const Control &control : controls())
-        if (pressable(control.id, phase) &&
+        if (pressable(rowOf(control), phase) &&
             std::none_of(std::begin(kPhases), std::end(kPhases), [&](Phase other) {
-                return other != phase && pressable(control.id, other);
+                return other != phase && pressable(rowOf(control), other);
             }))
-            return widget(control.id);
+            return widget(rowOf(control));
     Q_UNREACHABLE();
 }
 

@@ -58,6 +58,7 @@ private:
     struct Control;       // a row of the window's table of controls
     struct WindowKey;     // a key of the window's own, not of a control
     static std::span<const Control> controls();
+    static Row rowOf(const Control &control); // its place in controls()
     static std::span<const WindowKey> windowKeys();
     void buildBoard();
     void addKeys();
