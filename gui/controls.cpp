@@ -6,9 +6,6 @@
 
 namespace {
 // Size rules, in the units of textunits.h.
-constexpr SizeRule natural() {
-    return {};
-}
 constexpr SizeRule ruled(SizeRule::Kind kind, int chars, int lines = 0) {
     SizeRule rule;
     rule.kind = kind;
@@ -60,72 +57,221 @@ constexpr QMargins kEndButtonPadding(0, 14, 0, 0);
 std::span<const GameWindow::Control> GameWindow::controls() {
     using C = Control;
     using W = GameWindow;
-    constexpr QKeyCombination none;
-    // clang-format off
     static constexpr Control table[] = {
-     // name, kind, text, size rule, row, column, span, padding;
-     //     shown in, pressable in, press, key, accessible name, description
-        //: Heading over the number of games won (a noun); the screen reader calls
-        //: that number so too.
-        {"winsLbl",       C::Label,  QT_TR_NOOP("Wins"),                 natural(),                    0, 0, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
-        //: Heading over the number of games lost (a noun); the screen reader calls
-        //: that number so too.
-        {"lossesLbl",     C::Label,  QT_TR_NOOP("Losses"),               natural(),                    0, 1, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
-        //: Short heading over the win percentage, a number such as 67%.
-        {"winPLbl",       C::Label,  QT_TR_NOOP("Win %"),                natural(),                    0, 2, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
-        {"winCount",      C::Label,  "",                                 natural(),                    1, 0, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Wins")},
-        {"lossesCount",   C::Label,  "",                                 natural(),                    1, 1, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Losses")},
-        {"winPCount",     C::Label,  "",                                 natural(),                    1, 2, 1, {},
+        {
+            .name = "winsLbl",
+            .kind = C::Label,
+            //: Heading over the number of games won (a noun); the screen reader calls
+            //: that number so too.
+            .text = QT_TR_NOOP("Wins"),
+            .row = 0,
+            .column = 0,
+        },
+        {
+            .name = "lossesLbl",
+            .kind = C::Label,
+            //: Heading over the number of games lost (a noun); the screen reader calls
+            //: that number so too.
+            .text = QT_TR_NOOP("Losses"),
+            .row = 0,
+            .column = 1,
+        },
+        {
+            .name = "winPLbl",
+            .kind = C::Label,
+            //: Short heading over the win percentage, a number such as 67%.
+            .text = QT_TR_NOOP("Win %"),
+            .row = 0,
+            .column = 2,
+        },
+        {
+            .name = "winCount",
+            .kind = C::Label,
+            .row = 1,
+            .column = 0,
+            .description = QT_TR_NOOP("Wins"),
+        },
+        {
+            .name = "lossesCount",
+            .kind = C::Label,
+            .row = 1,
+            .column = 1,
+            .description = QT_TR_NOOP("Losses"),
+        },
+        {
+            .name = "winPCount",
+            .kind = C::Label,
+            .row = 1,
+            .column = 2,
             //: What the screen reader calls the number under "Win %". It may be the
             //: heading's own words, where they name the win percentage in full.
-            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   QT_TR_NOOP("Win percentage")},
-        //: A button: sets the wins and losses back to zero.
-        {"statsResetBtn", C::Button, QT_TR_NOOP("Reset Stats"),          paddedInside({20, 2, 20, 2}), 2, 0, 3, {},
-            kEveryPhase, kEveryPhase, [](W &w) { w.resetStats(); },            none,                 "",                   QT_TR_NOOP("Set wins and losses back to zero")},
-        {"info",          C::Label,  "",                                 holds(texts::everyInfo, 30),  3, 0, 3, {0, 15, 0, 0},
-            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
-        {"door1",         C::Button, "1",                                door(),                       4, 0, 1, kDoorPadding,
-            kEveryPhase, kPicking,    [](W &w) { w.switchDecision(1); },       Qt::Key_1,            QT_TR_NOOP("Door 1"), QT_TR_NOOP("Pick door 1")},
-        {"door2",         C::Button, "2",                                door(),                       4, 1, 1, kDoorPadding,
-            kEveryPhase, kPicking,    [](W &w) { w.switchDecision(2); },       Qt::Key_2,            QT_TR_NOOP("Door 2"), QT_TR_NOOP("Pick door 2")},
-        {"door3",         C::Button, "3",                                door(),                       4, 2, 1, kDoorPadding,
-            kEveryPhase, kPicking,    [](W &w) { w.switchDecision(3); },       Qt::Key_3,            QT_TR_NOOP("Door 3"), QT_TR_NOOP("Pick door 3")},
-        {"switchLabel",   C::Label,  "",                                 wraps(texts::everyPrompt),    5, 0, 1, {},
-            kDeciding,   kEveryPhase, nullptr,                                 none,                 "",                   ""},
-        //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
-        //: as your language's buttons are ("Ja", "Oui").
-        {"switchYes",     C::Button, QT_TR_NOOP("yes"),                  chars(10),                    5, 1, 1, {},
-            kDeciding,   kEveryPhase, [](W &w) { w.switchY(w.promptPick); },   Qt::Key_Y,            "",                   /*: What the screen reader says the yes button does. */ QT_TR_NOOP("Switch to the other closed door")},
-        //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
-        //: as your language's buttons are ("Nein", "Non").
-        {"switchNo",      C::Button, QT_TR_NOOP("no"),                   chars(10),                    5, 2, 1, {},
-            kDeciding,   kEveryPhase, [](W &w) { w.switchN(w.promptPick); },   Qt::Key_N,            "",                   /*: What the no button does: the player keeps the door. */ QT_TR_NOOP("Stay with the door you picked")},
-        //: Stands before the two buttons that each play 500 games at once with one
-        //: strategy.
-        {"autoLbl",       C::Label,  QT_TR_NOOP("Auto play 500 games:"), wraps(nullptr),               6, 0, 1, {},
-            kEveryPhase, kEveryPhase, nullptr,                                 none,                 "",                   ""},
-        //: A button: plays 500 games, always switching to the other closed door (the
-        //: strategy, not a device).
-        {"autoYBtn",      C::Button, QT_TR_NOOP("Switch"),               natural(),                    6, 1, 1, {},
-            kEveryPhase, kPicking,    [](W &w) { w.autoPlay("y"); },           none,                 "",                   QT_TR_NOOP("Play 500 games, always switching")},
-        //: A button: plays 500 games, never switching, always staying with the door
-        //: picked.
-        {"autoNBtn",      C::Button, QT_TR_NOOP("No Switch"),            natural(),                    6, 2, 1, {},
-            kEveryPhase, kPicking,    [](W &w) { w.autoPlay("n"); },           none,                 "",                   QT_TR_NOOP("Play 500 games, never switching")},
-        //: A button, once a game has ended: starts a new one.
-        {"playAgainBtn",  C::Button, QT_TR_NOOP("Play Again"),           chars(10),                    7, 1, 1, kEndButtonPadding,
-            kFinished,   kEveryPhase, [](W &w) { w.reset(); },                 Qt::CTRL | Qt::Key_N, "",                   QT_TR_NOOP("Start a new game")},
-        //: A button, once a game has ended: quits the game. Use the verb of "Quit the
-        //: game" and of the help's "Ctrl+Q or Ctrl+W quits": one verb for quitting.
-        {"exitBtn",       C::Button, QT_TR_NOOP("Exit"),                 chars(10),                    7, 2, 1, kEndButtonPadding,
-            kFinished,   kEveryPhase, [](W &w) { w.close(); },                 none,                 "",                   /*: What the screen reader says the Exit button does, with the button's verb. */ QT_TR_NOOP("Quit the game")},
+            .description = QT_TR_NOOP("Win percentage"),
+        },
+        {
+            .name = "statsResetBtn",
+            .kind = C::Button,
+            //: A button: sets the wins and losses back to zero.
+            .text = QT_TR_NOOP("Reset Stats"),
+            .row = 2,
+            .column = 0,
+            .columnSpan = 3,
+            .size = paddedInside({20, 2, 20, 2}),
+            .press = [](W &w) { w.resetStats(); },
+            .description = QT_TR_NOOP("Set wins and losses back to zero"),
+        },
+        {
+            .name = "info",
+            .kind = C::Label,
+            .row = 3,
+            .column = 0,
+            .columnSpan = 3,
+            .size = holds(texts::everyInfo, 30),
+            .padding = {0, 15, 0, 0},
+        },
+        {
+            .name = "door1",
+            .kind = C::Button,
+            .text = "1",
+            .row = 4,
+            .column = 0,
+            .size = door(),
+            .padding = kDoorPadding,
+            .pressableIn = kPicking,
+            .press = [](W &w) { w.switchDecision(1); },
+            .key = Qt::Key_1,
+            .accessibleName = QT_TR_NOOP("Door 1"),
+            .description = QT_TR_NOOP("Pick door 1"),
+        },
+        {
+            .name = "door2",
+            .kind = C::Button,
+            .text = "2",
+            .row = 4,
+            .column = 1,
+            .size = door(),
+            .padding = kDoorPadding,
+            .pressableIn = kPicking,
+            .press = [](W &w) { w.switchDecision(2); },
+            .key = Qt::Key_2,
+            .accessibleName = QT_TR_NOOP("Door 2"),
+            .description = QT_TR_NOOP("Pick door 2"),
+        },
+        {
+            .name = "door3",
+            .kind = C::Button,
+            .text = "3",
+            .row = 4,
+            .column = 2,
+            .size = door(),
+            .padding = kDoorPadding,
+            .pressableIn = kPicking,
+            .press = [](W &w) { w.switchDecision(3); },
+            .key = Qt::Key_3,
+            .accessibleName = QT_TR_NOOP("Door 3"),
+            .description = QT_TR_NOOP("Pick door 3"),
+        },
+        {
+            .name = "switchLabel",
+            .kind = C::Label,
+            .row = 5,
+            .column = 0,
+            .size = wraps(texts::everyPrompt),
+            .shownIn = kDeciding,
+        },
+        {
+            .name = "switchYes",
+            .kind = C::Button,
+            //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
+            //: as your language's buttons are ("Ja", "Oui").
+            .text = QT_TR_NOOP("yes"),
+            .row = 5,
+            .column = 1,
+            .size = chars(10),
+            .shownIn = kDeciding,
+            .press = [](W &w) { w.switchY(w.promptPick); },
+            .key = Qt::Key_Y,
+            //: What the screen reader says the yes button does.
+            .description = QT_TR_NOOP("Switch to the other closed door"),
+        },
+        {
+            .name = "switchNo",
+            .kind = C::Button,
+            //: The answer to "Would you like to switch to door #%1?", on a button: capitalise it
+            //: as your language's buttons are ("Nein", "Non").
+            .text = QT_TR_NOOP("no"),
+            .row = 5,
+            .column = 2,
+            .size = chars(10),
+            .shownIn = kDeciding,
+            .press = [](W &w) { w.switchN(w.promptPick); },
+            .key = Qt::Key_N,
+            //: What the no button does: the player keeps the door.
+            .description = QT_TR_NOOP("Stay with the door you picked"),
+        },
+        {
+            .name = "autoLbl",
+            .kind = C::Label,
+            //: Stands before the two buttons that each play 500 games at once with one
+            //: strategy.
+            .text = QT_TR_NOOP("Auto play 500 games:"),
+            .row = 6,
+            .column = 0,
+            .size = wraps(nullptr),
+        },
+        {
+            .name = "autoYBtn",
+            .kind = C::Button,
+            //: A button: plays 500 games, always switching to the other closed door (the
+            //: strategy, not a device).
+            .text = QT_TR_NOOP("Switch"),
+            .row = 6,
+            .column = 1,
+            .pressableIn = kPicking,
+            .press = [](W &w) { w.autoPlay("y"); },
+            .description = QT_TR_NOOP("Play 500 games, always switching"),
+        },
+        {
+            .name = "autoNBtn",
+            .kind = C::Button,
+            //: A button: plays 500 games, never switching, always staying with the door
+            //: picked.
+            .text = QT_TR_NOOP("No Switch"),
+            .row = 6,
+            .column = 2,
+            .pressableIn = kPicking,
+            .press = [](W &w) { w.autoPlay("n"); },
+            .description = QT_TR_NOOP("Play 500 games, never switching"),
+        },
+        {
+            .name = "playAgainBtn",
+            .kind = C::Button,
+            //: A button, once a game has ended: starts a new one.
+            .text = QT_TR_NOOP("Play Again"),
+            .row = 7,
+            .column = 1,
+            .size = chars(10),
+            .padding = kEndButtonPadding,
+            .shownIn = kFinished,
+            .press = [](W &w) { w.reset(); },
+            .key = Qt::CTRL | Qt::Key_N,
+            .description = QT_TR_NOOP("Start a new game"),
+        },
+        {
+            .name = "exitBtn",
+            .kind = C::Button,
+            //: A button, once a game has ended: quits the game. Use the verb of "Quit the
+            //: game" and of the help's "Ctrl+Q or Ctrl+W quits": one verb for quitting.
+            .text = QT_TR_NOOP("Exit"),
+            .row = 7,
+            .column = 2,
+            .size = chars(10),
+            .padding = kEndButtonPadding,
+            .shownIn = kFinished,
+            .press = [](W &w) { w.close(); },
+            //: What the screen reader says the Exit button does, with the button's verb.
+            .description = QT_TR_NOOP("Quit the game"),
+        },
     };
-    // clang-format on
     // Row names each control by its place here.
     static_assert(std::size(table) == std::size_t(Row::ExitBtn) + 1, "one row for each Row");
     return table;

@@ -30,26 +30,27 @@ enum class GameWindow::Row : int {
     ExitBtn,
 };
 
-// A control of the window: what it is and shows, how its size follows the
-// font, its cell in the grid and the padding around it, the phases that show
+// A control of the window: what it is and shows, its cell in the grid, how
+// its size follows the font and the padding around it, the phases that show
 // it and let it be pressed, what pressing it or its key does, and what a
-// screen reader says of it.
+// screen reader says of it. Every row gives the members without a default;
+// it leaves out the others where its control has none.
 struct GameWindow::Control {
     enum Kind { Label, Button };
     const char *name;
     Kind kind;
-    const char *text; // empty: the game sets it
-    SizeRule size;
+    const char *text = ""; // empty: the game sets it
     int row;
     int column;
-    int columnSpan;
-    QMargins padding;
-    Phases shownIn;
-    Phases pressableIn;
-    void (*press)(GameWindow &);
-    QKeyCombination key;        // Qt::Key_unknown: none
-    const char *accessibleName; // empty: its text
-    const char *description;
+    int columnSpan = 1;
+    SizeRule size{}; // {}: its own size hint
+    QMargins padding{};
+    Phases shownIn = kEveryPhase;
+    Phases pressableIn = kEveryPhase;
+    void (*press)(GameWindow &) = nullptr;
+    QKeyCombination key{};           // Qt::Key_unknown: none
+    const char *accessibleName = ""; // empty: its text
+    const char *description = "";
 };
 
 // A key of the window itself, not of one of its controls: it works in every
