@@ -1,5 +1,6 @@
 #include "ending.h"
 
+#include "displaywords.h"
 #include "gtkdisplay.h"
 #include "session.h"
 #include "trace.h"
@@ -9,12 +10,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -107,13 +112,18 @@ bool endingForLostDisplay() {
         std::this_thread::sleep_for(1h);
 }
 
+template <std::size_t N>
+bool startsWithOneOf(const QString &text, const std::string_view (&words)[N]) {
+    return std::any_of(std::begin(words), std::end(words), [&text](std::string_view start) {
+        return text.startsWith(QLatin1String(start.data(), qsizetype(start.size())));
+    });
+}
+
 // Qt ends the program at once when it loses its display (the X server or the
 // Wayland compositor has gone, or the window was killed); it says so first,
 // on each of its threads that notices.
 bool saysTheDisplayIsLost(const QString &text) {
-    return text.startsWith(QLatin1String("The X11 connection broke")) ||
-           text.startsWith(QLatin1String("The Wayland connection broke")) ||
-           text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+    return startsWithOneOf(text, displaywords::qtLost);
 }
 
 // Qt's own handler, which the game's handlers hand messages on to. Set on the main
@@ -167,9 +177,7 @@ QString whyNoWindow() {
         if (!held.category.startsWith("qt.qpa"))
             continue;
         const QString text = held.text.section(QLatin1Char('\n'), 0, 0);
-        unreachable = unreachable ||
-                      text.startsWith(QLatin1String("could not connect to display")) ||
-                      text.startsWith(QLatin1String("Failed to create wl_display"));
+        unreachable = unreachable || startsWithOneOf(text, displaywords::qtNoDisplay);
         reasons.append(text);
     }
     //: %1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: "DISPLAY=:1", or the

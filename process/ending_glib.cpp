@@ -12,15 +12,19 @@
 // game abort at start. The game instead stands in front of the function GDK
 // calls: the program exports its own g_log_structured_standard (the build's
 // list of exported symbols names it), which the dynamic linker binds GDK's
-// calls to, hears GDK's word there and hands every message on, unchanged, to
-// GLib's own function. GLib's writer stays free, and a writer set by anyone
-// else still gets every message.
+// calls to, hears GDK's words there (displaywords.h) and hands every message
+// on, unchanged, to GLib's own function. GLib's writer stays free, and a
+// writer set by anyone else still gets every message.
+#include "displaywords.h"
 #include "gtkdisplay.h"
 
 #include <glib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include <dlfcn.h>
 
@@ -28,20 +32,11 @@ namespace {
 // Set on the main thread; called on the thread where GDK notices the loss.
 std::atomic<void (*)()> displayLost = nullptr;
 
-// What GDK, GTK's layer under the window system, says right before it ends
-// the process for a lost display, on X11 and on Wayland.
-bool saysTheDisplayIsLost(const char *message) {
-    static const char *const lost[] = {
-        "Fatal IO error",                        // X11
-        "Error reading events from display",     // Wayland
-        "Error flushing display",                // Wayland
-        "dispatching to Wayland display",        // Wayland
-        "Lost connection to Wayland compositor", // Wayland
-    };
-    for (const char *words : lost)
-        if (std::strstr(message, words))
-            return true;
-    return false;
+bool saysTheDisplayIsLost(std::string_view message) {
+    return std::any_of(std::begin(displaywords::gdkLost), std::end(displaywords::gdkLost),
+                       [message](std::string_view words) {
+                           return message.find(words) != std::string_view::npos;
+                       });
 }
 
 using LogStructuredStandard = void (*)(const gchar *, GLogLevelFlags, const gchar *, const gchar *,
