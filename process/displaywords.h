@@ -3,22 +3,22 @@
 #include <string_view>
 
 // The one place where the game reads another library's English words: what
-// Qt and GTK say of a display they cannot reach or have lost. Each list names
-// the library, where it says the words and the versions it was checked
-// against. Words that a later version changes show up in the display-loss
-// tests (tests/executable.sh, tests/gnome-session.sh) and in the start
-// without a display (tests/executable.sh).
+// Qt and GTK say of a display they cannot reach or have lost, where they give
+// no other sign of it. (Qt's X11 platform ends the program with exit(), which
+// ending.cpp hears.) Each list names the library, where it says the words and
+// the versions it was checked against. Words that a later version changes
+// show up in the display-loss tests (tests/executable.sh,
+// tests/gnome-session.sh) and in the start without a display
+// (tests/executable.sh).
 namespace displaywords {
 
-// Qt, once the X server or the Wayland compositor has gone, warns (qWarning)
-// and ends the process: the warning starts with one of these. Qt 6.4.2 and
-// 6.8.2: the X11 platform in src/plugins/platforms/xcb/qxcbconnection.cpp
-// (processXcbEvents) and qxcbconnection_basic.cpp (its Xlib I/O error
-// handler); the Wayland platform in src/client/qwaylanddisplay.cpp
-// (checkWaylandError, and in 6.8.2 blockingReadEvents, which adds "during
-// blocking read event").
-inline constexpr std::string_view qtLost[] = {
-    "The X11 connection broke",
+// Qt's Wayland platform, once the compositor has gone, warns (qWarning) and
+// ends the process with _exit(), which no exit handler outlives: the warning
+// starts with one of these. Qt 6.4.2 (checkWaylandError in
+// src/client/qwaylanddisplay.cpp) and 6.8.2 (QWaylandDisplay's
+// checkWaylandError and blockingReadEvents; the latter adds "during blocking
+// read event").
+inline constexpr std::string_view qtWaylandLost[] = {
     "The Wayland connection broke",
     "The Wayland connection experienced a fatal error",
 };

@@ -119,11 +119,29 @@ bool startsWithOneOf(const QString &text, const std::string_view (&words)[N]) {
     });
 }
 
-// Qt ends the program at once when it loses its display (the X server or the
-// Wayland compositor has gone, or the window was killed); it says so first,
-// on each of its threads that notices.
+// Qt's X11 platform ends the program with exit(1) when its connection to the
+// X server breaks (Qt 6.4.2 and 6.8.2: QXcbConnection::processXcbEvents, on
+// the main thread, and Xlib's default I/O error handler, which Qt's own hands
+// on to); nothing else ends the game with exit() while it plays. So an exit
+// handler that finds the game still in its event loop has heard the display
+// go. Registered once the loop runs, it runs before the exit handlers and
+// static destructors of everything made until then (Qt's own, the window's)
+// and ends the program before they do.
+std::atomic<bool> playing = false;
+
+void endIfStillPlaying() {
+    if (!playing.load())
+        return; // the game's own end, from main()
+    if (!endingForLostDisplay())
+        waitForTheEnd();
+    endForLostDisplay();
+}
+
+// Qt's Wayland platform ends the program at once, with no exit handler, when
+// it loses the compositor; it says so first, on each of its threads that
+// notices.
 bool saysTheDisplayIsLost(const QString &text) {
-    return startsWithOneOf(text, displaywords::qtLost);
+    return startsWithOneOf(text, displaywords::qtWaylandLost);
 }
 
 // Qt's own handler, which the game's handlers hand messages on to. Set on the main
@@ -244,6 +262,13 @@ void ending::applicationStarted(QApplication &app) {
             waitForTheEnd();
         endForLostDisplay();
     });
+    QMetaObject::invokeMethod(
+        &app,
+        [] {
+            static const bool registered = std::atexit(endIfStillPlaying) == 0;
+            playing = registered;
+        },
+        Qt::QueuedConnection); // once the event loop runs
     {
         std::lock_guard lock(appMutex);
         runningApp = &app;
@@ -253,6 +278,7 @@ void ending::applicationStarted(QApplication &app) {
 }
 
 void ending::applicationEnding() {
+    playing = false;
     std::lock_guard lock(appMutex);
     runningApp = nullptr;
 }
