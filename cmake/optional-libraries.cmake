@@ -51,6 +51,14 @@ trivarro_optional(FONTCONFIG "reads the font configuration ahead, so that the fi
 # word that the display has gone (process/gtkdisplay.h).
 trivarro_optional(GLIB "tells, under GTK's platform theme, that the display has gone, instead of ending without a word"
     trivarro_pkg_config_glib)
+# GTK's own X11 connection ends the process when the display goes; the game
+# hears it first through Xlib's I/O error handler (process/ending_glib.cpp).
+function(trivarro_find_x11)
+    find_package(X11 GLOBAL ${ARGN})
+    set(X11_FOUND ${X11_FOUND} PARENT_SCOPE)
+endfunction()
+trivarro_optional(X11 "tells, under GTK's platform theme on X11, that the display has gone (with GLIB)"
+    trivarro_find_x11)
 # Where the game draws its own title bar, it follows the desktop's settings
 # for title bars, which GNOME keeps in GSettings (gui/titlebar/).
 trivarro_optional(GIO "gives the game's own title bar the desktop's buttons and answers to clicks"

@@ -4,16 +4,17 @@
 
 // The one place where the game reads another library's English words: what
 // Qt and GTK say of a display they cannot reach or have lost, where they give
-// no other sign of it. (Qt's X11 platform ends the program with exit(), which
-// ending.cpp hears.) Each list names the library, where it says the words and
-// the versions it was checked against. Words that a later version changes
-// show up in the display-loss tests (tests/executable.sh,
-// tests/gnome-session.sh) and in the start without a display
-// (tests/executable.sh).
+// no other sign of it. (Where they give one, the game takes it: Qt's X11
+// platform ends the program with exit(), which ending.cpp hears; GDK's X11
+// connection ends in Xlib's I/O error handler, which ending_glib.cpp sets.)
+// Each list names the library, where it says the words and the versions it
+// was checked against. Words that a later version changes show up in the
+// display-loss tests (tests/executable.sh, tests/gnome-session.sh) and in the
+// start without a display (tests/executable.sh).
 namespace displaywords {
 
 // Qt's Wayland platform, once the compositor has gone, warns (qWarning) and
-// ends the process with _exit(), which no exit handler outlives: the warning
+// ends the process with _exit(), which runs no exit handler: the warning
 // starts with one of these. Qt 6.4.2 (checkWaylandError in
 // src/client/qwaylanddisplay.cpp) and 6.8.2 (QWaylandDisplay's
 // checkWaylandError and blockingReadEvents; the latter adds "during blocking
@@ -23,17 +24,14 @@ inline constexpr std::string_view qtWaylandLost[] = {
     "The Wayland connection experienced a fatal error",
 };
 
-// GDK, GTK's layer under the window system: a message in GLib's structured
-// log and then _exit(1), in GTK 3.24.38 and 3.24.49. On X11 a debug message
-// from its Xlib I/O error handler (gdk/x11/gdkmain-x11.c), on Wayland
-// g_message (gdk/wayland/gdkeventsource.c). The words stand somewhere in the
-// message.
-inline constexpr std::string_view gdkLost[] = {
-    "Fatal IO error",                        // X11
-    "Error reading events from display",     // Wayland
-    "Error flushing display",                // Wayland
-    "dispatching to Wayland display",        // Wayland
-    "Lost connection to Wayland compositor", // Wayland
+// GDK, GTK's layer under the window system, on Wayland: a message (g_message,
+// in GLib's structured log) and then _exit(1), in gdk/wayland/gdkeventsource.c
+// of GTK 3.24.38 and 3.24.49. The words stand somewhere in the message.
+inline constexpr std::string_view gdkWaylandLost[] = {
+    "Error reading events from display",
+    "Error flushing display",
+    "dispatching to Wayland display",
+    "Lost connection to Wayland compositor",
 };
 
 // Qt at start, finding no display to connect to (categories qt.qpa.*): its

@@ -213,10 +213,7 @@ void EndingTest::asksForTheLocaleInUtf8() {
 void EndingTest::gdkHeardBesideAnotherWriter_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("lost");
-    // GDK's words for a lost display, each as GDK writes it.
-    QTest::newRow("X11 lost") << "trivarro: Fatal IO error 11 (Resource temporarily unavailable) "
-                                 "on X server :99."
-                              << true;
+    // GDK's words for a lost Wayland display, each as GDK writes it.
     QTest::newRow("Wayland, reading") << "Error reading events from display: Broken pipe" << true;
     QTest::newRow("Wayland, flushing") << "Error flushing display: Broken pipe" << true;
     QTest::newRow("Wayland, dispatching")
