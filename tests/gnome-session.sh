@@ -5,12 +5,13 @@
 # client and as an X11 client through mutter's XWayland; and as a Wayland
 # client handed its connection by the one that starts it (PASSSOCKET), as a
 # launcher or a compositor may start it.
-#   gnome-session.sh TRIVARRO XWINDOW TST_WINDOW PASSSOCKET
+#   gnome-session.sh TRIVARRO XWINDOW PASSSOCKET WINDOW_SUITE...
 set -u
 game=$1
 xwindow=$2
-suite=$3
-passsocket=$4
+passsocket=$3
+shift 3
+suites=$#
 for tool in mutter Xwayland; do
     command -v "$tool" >/dev/null || {
         echo "no GNOME compositor to test with: $tool is not installed"
@@ -121,14 +122,17 @@ moved() {
     [ "$(game_window frame)" != "$frame" ]
 }
 
-# The whole window suite, as each kind of client. (With Qt's own fonts,
-# whose sizes the suite knows: it sets the desktop's fonts it tests itself.)
+# The window's suites, as each kind of client. (With Qt's own fonts, whose
+# sizes the suites know: they set the desktop's fonts they test themselves.)
 for kind in wayland x11; do
     start_mutter
-    as_client "$kind" env -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP "$suite" \
-        >"$work/suite.log" 2>&1 ||
-        fail "$kind: the window suite: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")"
-    grep -E '^(Totals|SKIP)' "$work/suite.log"
+    for suite in "$@"; do
+        name=$(basename "$suite")
+        as_client "$kind" env -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP "$suite" \
+            >"$work/suite.log" 2>&1 ||
+            fail "$kind: $name: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")"
+        grep -E '^(Totals|SKIP)' "$work/suite.log" | sed "s/^/$name: /"
+    done
     stop_mutter
 done
 
@@ -223,4 +227,4 @@ for kind in wayland x11; do
     report_losses "$kind: mutter lost"
 done
 
-finish 8
+finish $((2 * suites + 6))

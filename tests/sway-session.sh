@@ -7,7 +7,7 @@
 # the whole trace. sway refuses to run as root: as root, the test runs as
 # the unprivileged user nobody, with copies of the programs in a folder of
 # its own.
-#   sway-session.sh TRIVARRO TST_WINDOW PASSSOCKET
+#   sway-session.sh TRIVARRO TST_TITLEBAR PASSSOCKET
 set -u
 for tool in sway wtype swaymsg; do
     command -v "$tool" >/dev/null || {
@@ -23,7 +23,7 @@ cat >"$work/bin/session.sh" <<'SESSION'
 set -u
 bin=$(dirname "$0")
 game=$bin/trivarro
-suite=$bin/tst_window
+suite=$bin/tst_titlebar
 passsocket=$bin/passsocket
 . "$bin/scriptlib.sh"
 export HOME="$work/home"
