@@ -1,5 +1,6 @@
 // The 500-game batch: what it plays, what it traces, what it leaves on screen,
 // and that it costs the window (and a screen reader) only its final state.
+#include "tracelines.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -38,19 +39,20 @@ TracedGames readTrace(const std::vector<std::string> &lines) {
         t.wonByStaying += t.lastStayWins;
         removed = 0;
     };
-    for (const std::string &line : lines) {
-        if (line.rfind("Answer: ", 0) == 0) {
+    for (const std::string &text : lines) {
+        const TraceLine line = TraceLine::read(text);
+        if (line.kind == TraceLine::Answer) {
             t = TracedGames{};
-            t.prize = std::stoi(line.substr(8));
-        } else if (line.rfind("Removed: ", 0) == 0) {
+            t.prize = line.door;
+        } else if (line.kind == TraceLine::Removed) {
             endGame();
-            removed = std::stoi(line.substr(9));
+            removed = line.door;
             ++t.games;
             ++t.removedLines;
             t.removedPrize += removed == t.prize;
-        } else if (line.rfind("New Guess: ", 0) == 0) {
+        } else if (line.kind == TraceLine::NewGuess) {
             ++t.newGuessLines;
-            target = std::stoi(line.substr(11));
+            target = line.door;
         } else {
             ++t.otherLines;
         }
@@ -152,8 +154,8 @@ void BatchTest::playsFiveHundredGames() {
     VERIFY_SHOWS(t, Phase::Picking);
     QCOMPARE(t.text("info"), QStringLiteral("Select a door:"));
     QCOMPARE(std::vector<std::string>(t.trace.lines.begin() + long(before), t.trace.lines.end()),
-             (std::vector<std::string>{"----------",
-                                       "Answer: " + std::to_string(traced.prize % 3 + 1)}));
+             (std::vector<std::string>{TraceLine::separator(),
+                                       TraceLine::answer(traced.prize % 3 + 1)}));
 }
 
 // Hand games and batches of both kinds count into one score until Reset Stats.

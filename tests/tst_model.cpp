@@ -2,6 +2,7 @@
 #include "doubles.h"
 #include "game.h"
 #include "stats.h"
+#include "tracelines.h"
 
 #include <QTest>
 
@@ -60,7 +61,7 @@ void ModelTest::removalSkipsPickAndPrize() {
 
     QCOMPARE(game.loser, removed);
     QCOMPARE(doors.draws, 1 + draws.size()); // stops at the first door that fits
-    QCOMPARE(trace.lines, Lines{"Removed: " + std::to_string(removed)});
+    QCOMPARE(trace.lines, Lines{TraceLine::removed(removed)});
 }
 
 void ModelTest::carAndPick_data() {
@@ -116,8 +117,8 @@ void ModelTest::switchLeadsToTheThirdDoor() {
     const int third = 6 - pick - removed;
     QCOMPARE(game.switchTarget(pick), third);
     QCOMPARE(game.switchTarget(pick), third); // asked again, same door
-    const std::string line = "New Guess: " + std::to_string(third);
-    QCOMPARE(trace.lines, (Lines{"Removed: " + std::to_string(removed), line, line}));
+    const std::string line = TraceLine::newGuess(third);
+    QCOMPARE(trace.lines, (Lines{TraceLine::removed(removed), line, line}));
     QCOMPARE(game.rand, car);
 }
 
@@ -130,7 +131,7 @@ void ModelTest::resetDrawsAPrizeAndKeepsTheRemovedDoor() {
     game.reset();     // draws 1
     QCOMPARE(game.rand, 1);
     QCOMPARE(game.loser, 3);
-    QCOMPARE(trace.lines, Lines{"Removed: 3"});
+    QCOMPARE(trace.lines, Lines{TraceLine::removed(3)});
 }
 
 void ModelTest::guessWinsOnlyOnThePrize() {

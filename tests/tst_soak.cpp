@@ -3,10 +3,10 @@
 // end the whole trace checked against the rules of the game.
 //
 // TRIVARRO_SOAK_SEED replays a failure; TRIVARRO_SOAK_CLICKS runs longer.
+#include "tracelines.h"
 #include "windowfixture.h"
 
 #include <algorithm>
-#include <cstring>
 #include <random>
 
 using Phase = GameWindow::Phase;
@@ -91,31 +91,32 @@ void SoakTest::randomClicksKeepTheGameSound() {
     const std::vector<std::string> &lines = t.trace.lines;
     std::size_t at = 0;
     int prize = 0;
-    auto next = [&](const char *prefix) -> int {
-        if (at >= lines.size() || lines[at].rfind(prefix, 0) != 0)
+    auto next = [&](TraceLine::Kind kind) -> int {
+        const TraceLine line = TraceLine::read(at < lines.size() ? lines[at] : std::string());
+        if (line.kind != kind)
             return 0;
-        const std::string &line = lines[at++];
-        return line == "----------" ? -1 : std::stoi(line.substr(std::strlen(prefix)));
+        ++at;
+        return kind == TraceLine::Separator ? -1 : line.door;
     };
     // A game's removed door is neither the first pick nor the prize, and its
     // switch target is the third door. A batch does not trace its picks: the
     // pick is the door that is neither removed nor the target.
     auto playedGame = [&](int pick, bool switches) {
-        const int removed = next("Removed: ");
-        const int target = next("New Guess: ");
+        const int removed = next(TraceLine::Removed);
+        const int target = next(TraceLine::NewGuess);
         const int firstPick = pick ? pick : 6 - removed - target;
         const bool doors = removed >= 1 && removed <= 3 && target >= 1 && target <= 3;
         const bool sound = doors && removed != prize && removed != firstPick && target != removed &&
                            target != firstPick;
-        return sound && (!switches || next("New Guess: ") == target);
+        return sound && (!switches || next(TraceLine::NewGuess) == target);
     };
     for (std::size_t e = 0; e < expected.size(); ++e) {
         const Expected &game = expected[e];
         const QString where = QStringLiteral("trace line %1, %2").arg(at).arg(replay);
         switch (game.kind) {
         case Expected::NewGame:
-            QVERIFY2(e == 0 || next("----------") == -1, qPrintable(where));
-            prize = next("Answer: ");
+            QVERIFY2(e == 0 || next(TraceLine::Separator) == -1, qPrintable(where));
+            prize = next(TraceLine::Answer);
             QVERIFY2(prize >= 1 && prize <= 3, qPrintable(where));
             break;
         case Expected::HandGame:

@@ -3,6 +3,7 @@
 // systems, and on Windows (run under wine), where pipes work otherwise.
 #include "testpipe.h"
 #include "trace.h"
+#include "tracelines.h"
 
 #include <QTemporaryFile>
 #include <QTest>
@@ -23,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace {
 std::string numbered(int i) {
-    return "New Guess: " + std::to_string(i);
+    return TraceLine::newGuess(i);
 }
 
 // Reads a pipe to its end on a thread of its own. However the test ends, a
@@ -113,7 +114,7 @@ void TraceTest::dropsAndCountsLinesPastItsBound() {
 
     reader.start();
     QVERIFY(trace.waitWritten(10s));
-    trace.line("Answer: 2");
+    trace.line(TraceLine::answer(2));
     QVERIFY(trace.waitWritten(10s));
     const std::string received = reader.finish();
 
@@ -121,12 +122,13 @@ void TraceTest::dropsAndCountsLinesPastItsBound() {
     std::size_t at = 0;
     for (std::size_t end; (end = received.find('\n', at)) != std::string::npos; at = end + 1) {
         const std::string line = received.substr(at, end - at);
-        if (line == "Answer: 2") {
+        if (line == TraceLine::answer(2)) {
             QCOMPARE(end + 1, received.size()); // the last line, after the catch-up
             break;
         }
-        QVERIFY2(line.rfind("New Guess: ", 0) == 0, line.c_str());
-        const int number = std::stoi(line.substr(11));
+        const TraceLine read = TraceLine::read(line);
+        QVERIFY2(read.kind == TraceLine::NewGuess, line.c_str());
+        const int number = read.door;
         QVERIFY(number > last);
         last = number;
         ++count;
@@ -200,10 +202,10 @@ void TraceTest::endsAtAFileThatFillsUp() {
     {
         QueuedTrace trace(file.handle());
         for (int i = 0; i < 100; ++i)
-            trace.line("New Guess: " + std::to_string(i % 3 + 1));
+            trace.line(TraceLine::newGuess(i % 3 + 1));
         QVERIFY(trace.waitWritten(10s));
         QVERIFY(setrlimit(RLIMIT_FSIZE, &unlimited) == 0); // room again
-        trace.line("Answer: 1");
+        trace.line(TraceLine::answer(1));
         QVERIFY(trace.waitWritten(10s));
         const QueuedTrace::Stop stopped = trace.stoppedAt();
         QCOMPARE(stopped.line, 77u);
@@ -214,7 +216,7 @@ void TraceTest::endsAtAFileThatFillsUp() {
     QVERIFY(reread.open(QIODevice::ReadOnly));
     const QByteArray written = reread.readAll();
     QCOMPARE(written.size(), 76 * 13);
-    QVERIFY(written.endsWith("New Guess: 1\n"));
+    QVERIFY(written.endsWith(TraceLine::newGuess(1) + '\n'));
 }
 #endif
 
