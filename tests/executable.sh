@@ -121,7 +121,7 @@ for option in --help --version; do
     status=$?
     [ "$status" = 0 ] || fail "$option: status $status"
     expect_quiet "$option"
-    ! grep -q '^Answer:' "$work/out" || fail "$option: traced a game"
+    ! shape "$work/out" | grep -q A || fail "$option: traced a game"
     [ "$option" = --version ] || grep -q 'man 6 trivarro' "$work/out" || fail "--help: no manual"
 done
 grep -Eqx 'trivarro [0-9]+\.[0-9]+\.[0-9]+' "$work/out" || fail "--version: $(cat "$work/out")"
@@ -170,7 +170,7 @@ for signal in TERM INT HUP; do
     reap "$pid" 3
     [ "$status" != hung ] || fail "SIG$signal did not end the game"
     wait "$reader"
-    grep -Eqx 'Answer: [123]' "$work/first" || fail "SIG$signal: trace lost: $(cat "$work/first")"
+    traced A "$work/first" || fail "SIG$signal: trace lost: $(cat "$work/first")"
     expect_quiet "SIG$signal"
     rm -f "$work/pipe"
     ok "SIG$signal"
@@ -304,8 +304,7 @@ reap "$pid" 1
 wait "$reader"
 exec 3<&-
 [ "$(tail -c 1 "$work/out" | od -An -c | tr -d ' ')" = '\n' ] &&
-    ! grep -Evx 'Answer: [123]|Removed: [123]|New Guess: [123]|----------' "$work/out" |
-    grep -v '^QStandardPaths' | grep -q . ||
+    ! untraced "$work/out" | grep -v '^QStandardPaths' | grep -q . ||
     fail "SIGTERM, slow reader: a line torn or out of place"
 ok "SIGTERM, slow reader ($(wc -l <"$work/out") lines, status $status)"
 

@@ -90,7 +90,7 @@ keys() {
 # nothing).
 takes_keys() {
     keys 1
-    grep -q '^Removed:' "$1"
+    [ "$(played "$1")" -gt 0 ]
 }
 
 # Waits until the game takes keys.

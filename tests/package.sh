@@ -87,7 +87,7 @@ QT_QPA_PLATFORM=xcb sh "$(dirname "$0")/x-session.sh" 1024x768 sh -c '
     wait $!
     echo $? >"$1/status"
 ' sh "$work" "$xwindow" "${program:-/bin/false}"
-grep -Eqx 'Answer: [123]' "$work/out" || fail "packaged game's trace: $(cat "$work/out")"
+traced A "$work/out" || fail "packaged game's trace: $(cat "$work/out")"
 [ "$(cat "$work/status")" = 0 ] || fail "packaged game ended with $(cat "$work/status")"
 echo "packaged game: $(cat "$work/out"), exit status $(cat "$work/status")"
 

@@ -118,8 +118,8 @@ move 12 Tab Tab Tab space
 wait "$pid"
 stop_orca
 
-# What each announcement should be, from the trace.
-awk '
+# What each announcement should be, from the trace, a move a line.
+moves "$work/trace" | awk '
 function result(won) { return won ? "YOU WON A CAR!" : "YOU LOSE!" }
 function score(   percent) {
     percent = wins + losses ? sprintf("%.0f", 100 * wins / (wins + losses)) : 0
@@ -128,11 +128,11 @@ function score(   percent) {
 function picked(removed, target) {
     return "Door #1 selected. #" removed " removed. Would you like to switch to door #" target "?"
 }
-/^Answer: /    { game++; prize[game] = $NF }
-/^Removed: /   { removed[game] = $NF }
-/^New Guess: / { target[game] = $NF; final = $NF }
-game > 2 && /^New Guess: / && seen[NR - 1] == "guess" { won = (final == prize[3]); batchWins += won }
-{ seen[NR] = /^New Guess: / ? "guess" : "" }
+$1 == "A" { game++; prize[game] = $2 }
+$1 == "R" { removed[game] = $2 }
+$1 == "N" { target[game] = $2; final = $2 }
+game > 2 && $1 == "N" && seen[NR - 1] == "guess" { won = (final == prize[3]); batchWins += won }
+{ seen[NR] = $1 == "N" ? "guess" : "" }
 END {
     wins = (target[1] == prize[1]); losses = 1 - wins
     print picked(removed[1], target[1])
@@ -147,17 +147,17 @@ END {
     lastWon = (target[3] == prize[3])
     wins += batchWins; losses = 501 - wins
     print result(lastWon) " " score()
-}' "$work/trace" >"$work/expected"
+}' >"$work/expected"
 # What the German game and batch should say.
-awk '
+moves "$work/trace-de" | awk '
 function result(won) { return won ? "DU HAST EIN AUTO GEWONNEN!" : "DU HAST VERLOREN!" }
 function score(games) {
     return sprintf("Siege %d, Niederlagen %d, Siegquote %.0f\302\240%%", wins, games - wins,
         100 * wins / games)
 }
-/^Answer: /    { answers++; prize[answers] = $NF }
-/^Removed: /   { games++; removed[games] = $NF; drawn[games] = answers }
-/^New Guess: / { if (!(games in target)) target[games] = $NF; final[games] = $NF }
+$1 == "A" { answers++; prize[answers] = $2 }
+$1 == "R" { games++; removed[games] = $2; drawn[games] = answers }
+$1 == "N" { if (!(games in target)) target[games] = $2; final[games] = $2 }
 END {
     printf "Tür 1 gewählt. Tür %d scheidet aus. Möchtest du zu Tür %d wechseln?\n", removed[1],
         target[1]
@@ -168,7 +168,7 @@ END {
         won = (final[game] == prize[drawn[game]]); wins += won
     }
     print result(won) " " score(games)
-}' "$work/trace-de" >>"$work/expected"
+}' >>"$work/expected"
 spoken >"$work/spoken"
 if cmp -s "$work/expected" "$work/spoken"; then
     echo "Orca said, as notifications:"
@@ -181,6 +181,6 @@ else
 fi
 echo "Orca's full speech for the game:"
 speech | sed 's/^/    /'
-[ "$(grep -c '^Removed: ' "$work/trace")" = 502 ] || fail "trace: not 2 games and a batch"
-[ "$(grep -c '^Removed: ' "$work/trace-de")" = 501 ] || fail "German trace: not a game and a batch"
+[ "$(played "$work/trace")" = 502 ] || fail "trace: not 2 games and a batch"
+[ "$(played "$work/trace-de")" = 501 ] || fail "German trace: not a game and a batch"
 finish 3

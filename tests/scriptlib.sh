@@ -1,8 +1,8 @@
 # Sourced by the shell tests (which run under a POSIX shell with "local", as
 # Debian's dash and bash are): a scratch folder removed at exit (with the
 # runtime folder Qt wants), a tally of failures, the one way to wait for
-# something, how a game ended, the shape of its trace and whether it came
-# whole through the display's loss.
+# something, how a game ended, its trace read a move a line and the shape of
+# it, and whether it came whole through the display's loss.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -58,15 +58,34 @@ noticed() {
     [ -s "$work/err" ] || ended "$1"
 }
 
-# The trace as one letter a line: Answer, separator, Removed, New Guess.
+# The trace $1 a line at a time, as a letter and the door the line names:
+# "A 3" (Answer: the door that hides the car), "R 1" (Removed: the door the
+# game opened), "N 2" (New Guess: the door a switch leads to, or a batch
+# game ended on), "S" (the line between games); any other line as "?" and
+# the line. The one place the shell tests spell the trace's words.
+moves() {
+    sed -e 's/^Answer: \([123]\)$/A \1/' -e t -e 's/^Removed: \([123]\)$/R \1/' -e t \
+        -e 's/^New Guess: \([123]\)$/N \1/' -e t -e 's/^----------$/S/' -e t -e 's/^/? /' "$1"
+}
+
+# The trace as one letter a line.
 shape() {
-    sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
-        -e 's/^New Guess: [123]$/N/' "$1" | tr -d '\n'
+    moves "$1" | cut -c 1 | tr -d '\n'
 }
 
 # Whether the trace $2 has the shape $1.
 traced() {
     [ "$(shape "$2")" = "$1" ]
+}
+
+# The lines of $1 that are not the trace's.
+untraced() {
+    moves "$1" | sed -n 's/^? //p'
+}
+
+# How many games the trace $1 has: the doors the game opened.
+played() {
+    moves "$1" | grep -c '^R'
 }
 
 # After a run ($1 names it) in which the display went away: counts the run in

@@ -68,7 +68,7 @@ for theme in gtk3 qt; do
     fi
     pid=$!
     tries=0
-    until grep -q '^Removed:' "$work/out"; do
+    until [ "$(played "$work/out")" -gt 0 ]; do
         tries=$((tries + 1))
         [ "$tries" -le 50 ] || break
         keys 1

@@ -112,13 +112,12 @@ plays_in() {
     [ -z "$problem" ] || "$wineserver" -k # the game, if it still runs
     wait "$game"
     status=$(cat "$work/status" 2>/dev/null)
-    shape=$(sed -e 's/^Answer: [123]$/A/' -e 's/^----------$/S/' -e 's/^Removed: [123]$/R/' \
-        -e 's/^New Guess: [123]$/N/' "$work/out" | tr -d '\n')
+    trace_shape=$(shape "$work/out")
     if [ -n "$problem" ]; then
         fail "$2: $problem (status $status; standard error: $(cat "$work/err"))"
     elif [ "$status" != 0 ]; then
         fail "$2: ended with status $status"
-    elif [ "$shape" != "ARNNSA$(printf 'RNN%.0s' $(seq 500))SA" ]; then
+    elif [ "$trace_shape" != "ARNNSA$(printf 'RNN%.0s' $(seq 500))SA" ]; then
         fail "$2: trace not a game, a batch and two new games ($(wc -l <"$work/out") lines)"
     elif grep -q "$(printf '\r')" "$work/out"; then
         fail "$2: the trace has carriage returns"
