@@ -137,12 +137,14 @@ for kind in wayland x11; do
 done
 
 batch=$(printf 'RNN%.0s' $(seq 500))
+# (The games from here on are reached by name on the accessibility bus.)
+start_accessibility || exit 1
 
 # Played by keys, as each kind of client: a game (1, Y), Ctrl+N, a Switch
-# batch (from door 1 the Tab key reaches Switch), then closed by the
-# compositor (Alt+F4): status 0, nothing said, the whole trace. On X11 the
-# window lies whole on the screen, frame and all, mutter offers no maximise,
-# as the window asks, and a double click on its title bar changes nothing; on
+# batch (Switch reached by its name), then closed by the compositor
+# (Alt+F4): status 0, nothing said, the whole trace. On X11 the window lies
+# whole on the screen, frame and all, mutter offers no maximise, as the
+# window asks, and a double click on its title bar changes nothing; on
 # Wayland the suite above has checked the window's own title bar. Handed its
 # connection, the game starts under Qt's theme and under GNOME's, whose GTK
 # cannot reach the display through that connection.
@@ -174,7 +176,8 @@ for kind in wayland x11 socket socket-qt; do
             fail "x11: a double click on the title bar moved the window: $(game_window frame)"
         export DISPLAY="$outer_display" XAUTHORITY="$outer_auth"
     fi
-    keys y Control_L+n Tab Tab Tab space
+    keys y Control_L+n
+    reach Switch && keys space
     wait_for 5 traced "ARNNSA$batch" "$work/out"
     keys Alt_L+F4
     reap "$pid" 10
@@ -214,7 +217,7 @@ for kind in wayland x11; do
         kill -s STOP "$reader"
         keys n Control_L+n
         for _ in $(seq 6); do
-            keys Tab Tab Tab space Control_L+n
+            reach Switch && keys space Control_L+n
         done
         idle_polls=0
         wait_for 10 idle "$pid"

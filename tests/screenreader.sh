@@ -81,17 +81,20 @@ pid=$!
 w='Trivarro!'
 game_ready "$xwindow" "$w" || fail "no window"
 # A game switching, the answer a moment after the pick, faster than Orca
-# reads; Reset Stats (from Play Again, which the result hands the focus,
-# Tab reaches it past Exit); Play Again (the next button Tab reaches).
+# reads; Reset Stats and Play Again, each reached by its name and pressed.
 move 2 1 y
-move 3 Tab Tab space
-move 4 Tab space
-# A game by Space and Tab, staying: focus is on door 1 after Play Again.
+reach 'Reset Stats'
+move 3 space
+reach 'Play Again'
+move 4 space
+# A game by Space, staying (N): as Play Again goes, door 1 takes the focus;
+# after the result, Play Again.
 move 5 space
-move 6 Tab space
+move 6 n
 move 7 space
-# A batch of 500, always switching: from door 1 the Tab key reaches Switch.
-move 8 Tab Tab Tab space
+# A batch of 500, always switching: Switch, reached by its name.
+reach Switch
+move 8 space
 "$xwindow" close "$w"
 wait "$pid"
 
@@ -113,7 +116,8 @@ grep -qE "focus: for \[push button \| Tür 1\]|state-changed:focused for \[butto
 speech | grep -qiE '^ja (push )?button' || fail "Orca did not hear the Ja button"
 move 10 y
 move 11 Control_L+n
-move 12 Tab Tab Tab space
+reach "$(translated de Switch)"
+move 12 space
 "$xwindow" close "$w"
 wait "$pid"
 stop_orca

@@ -230,3 +230,126 @@ stop_orca() {
 game_ready() {
     "$1" wait "$2" && "$1" ping "$2" 5
 }
+
+# The game's controls as a screen reader finds them: on the accessibility
+# bus (AT-SPI), by the names it gives them. The batch buttons have no key
+# of their own; the tests reach them by name (reach), never by their place
+# in Tab's order, which the keyboard suite checks.
+
+# Starts a session bus of the script's own with the accessibility bus on it,
+# for the games started from then on, which keep their accessibility bridge
+# on; ends them with the script. Says why not and returns 1 where this
+# system lacks a part (Debian: at-spi2-core, dbus-daemon, python3-gi,
+# gir1.2-atspi-2.0, which Orca brings).
+start_accessibility() {
+    for tool in dbus-daemon gdbus /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+        command -v "$tool" >/dev/null || {
+            echo "no accessibility bus: $tool is not installed"
+            return 1
+        }
+    done
+    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || {
+        echo "no accessibility bus: Python cannot reach it (python3-gi, gir1.2-atspi-2.0)"
+        return 1
+    }
+    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/session-bus" \
+        2>/dev/null || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/session-bus")
+    session_bus=$(sed -n 2p "$work/session-bus")
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    trap 'kill "$session_bus" 2>/dev/null; rm -rf "$work"' EXIT
+    # (Not a job of the script's, which a plain wait would wait for: it ends
+    # with its session bus.)
+    (/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &)
+    wait_for 10 accessibility_bus || {
+        echo "no accessibility bus: at-spi-bus-launcher did not start it"
+        return 1
+    }
+}
+
+# Whether the accessibility bus is up.
+accessibility_bus() {
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
+# What the game's window says for its English text $2 in the language $1
+# (de, ja, ...), as the game's translation has it (translations/, beside
+# the tests); the text itself where that has no word for it.
+translated() {
+    local ts
+    ts="$(dirname "$0")/../translations/trivarro_$1.ts"
+    [ -f "$ts" ] || {
+        echo "$2"
+        return
+    }
+    awk -v text="$2" 'BEGIN { RS = "</message>" }
+        index($0, "<source>" text "</source>") && match($0, /<translation[^>]*>[^<]+</) {
+            found = substr($0, RSTART, RLENGTH - 1)
+            sub(/^<translation[^>]*>/, "", found)
+        }
+        END { print found == "" ? text : found }' "$ts"
+}
+
+# Gives the keyboard focus to the button the game's window calls $1, as a
+# screen reader does (the button's SetFocus action), once the button can be
+# pressed: in a game that has taken the keys sent before, whichever way they
+# came. The key that presses it (space) is the caller's to send. Fails, and
+# says so, where no such button can be pressed within ten seconds.
+reach() {
+    /usr/bin/python3 - "$1" <<'PYTHON' || fail "$1: no such button could be given the focus"
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib
+
+name = sys.argv[1]
+
+
+# The button called `name` at or under `node`, depth first.
+def button(node):
+    if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == name:
+        return node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        found = child and button(child)
+        if found:
+            return found
+    return None
+
+
+# The game's button, where it can be pressed: of a program that calls itself
+# trivarro (under GNOME's theme, GTK's part of the game does too).
+def pressable():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        program = desktop.get_child_at_index(i)
+        if program and program.get_name() == "trivarro":
+            found = button(program)
+            if found:
+                found.clear_cache()
+                if found.get_state_set().contains(Atspi.StateType.ENABLED):
+                    return found
+    return None
+
+
+deadline = time.monotonic() + 10
+while time.monotonic() < deadline:
+    try:
+        found = pressable()
+    except GLib.Error:
+        found = None  # a program that went while it was looked at
+    if found:
+        # (get_action_name, which libatspi 2.46 names deprecated, has no
+        # successor there.)
+        warnings.simplefilter("ignore", DeprecationWarning)
+        actions = [found.get_action_name(i) for i in range(found.get_n_actions())]
+        sys.exit(0 if "SetFocus" in actions and found.do_action(actions.index("SetFocus")) else 1)
+    time.sleep(0.05)
+sys.exit(1)
+PYTHON
+}

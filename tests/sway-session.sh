@@ -57,6 +57,8 @@ keys() {
 }
 
 batch=$(printf 'RNN%.0s' $(seq 500))
+# (Switch is reached by its name on the accessibility bus.)
+start_accessibility || exit 1
 for theme in gtk3 qt; do
     : >"$work/out"
     if [ "$theme" = gtk3 ]; then
@@ -73,7 +75,8 @@ for theme in gtk3 qt; do
         [ "$tries" -le 50 ] || break
         keys 1
     done
-    keys y ctrl+n Tab Tab Tab space
+    keys y ctrl+n
+    reach Switch && keys space
     wait_for 5 traced "ARNNSA$batch" "$work/out"
     swaymsg kill >"$work/kill.log" 2>&1 || echo "swaymsg kill: $(cat "$work/kill.log")"
     reap "$pid" 10
