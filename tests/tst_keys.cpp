@@ -104,7 +104,9 @@ void KeysTest::keysDoWhatTheirButtonsDo() {
     QFETCH(Phase, phase);
     QFETCH(QKeyCombination, key);
     QFETCH(QString, button);
-    Table byKey({3, 2, 3}), byMouse({3, 2, 3});
+    // (The window the keys go to is shown last: a compositor may hand the
+    // keyboard to its newest window alone, as mutter does.)
+    Table byMouse({3, 2, 3}), byKey({3, 2, 3});
     if (!activates(byKey.window))
         QSKIP("This display gives the window no keyboard (a compositor with no seat)");
     reach(byKey, phase);
