@@ -66,30 +66,28 @@ BUILD_PACKAGES="build-essential cmake pkgconf qt6-base-dev libfontconfig-dev lib
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix qt6-base-dev-tools xz-utils zip wixl msitools faketime"
 
 # Qt for Windows of this system's Qt version, whose tools (moc, rcc,
-# lrelease) build against it. Prints its folder: ~/.cache/qt6-mingw where
-# that holds this version (scripts/build-qt-windows builds it there), or else
-# $1, where it is unpacked from the archive of this version in
-# ../shared/qt6*-windows/ beside the sources unless already there. Prints
-# nothing where neither is at hand.
+# lrelease) build against it. Prints its folder: $1, where it is unpacked
+# from the archive of this version in ../shared/qt6*-windows/ beside the
+# sources unless already there; or else ~/.cache/qt6-mingw where that holds
+# this version (scripts/build-qt-windows builds it there). Prints nothing
+# where neither is at hand.
 qt_windows() {
     version=$(pkg-config --modversion Qt6Core | cut -d. -f1-2)
-    cached=$HOME/.cache/qt6-mingw
-    if [ "$(qt_windows_version "$cached")" = "$version" ]; then
-        echo "$cached"
-        return 0
+    archive=$(ls ../shared/qt6*-windows/qt6-base-"$version".*-mingw-w64-x86_64.tar.xz 2>/dev/null |
+        head -n 1)
+    if [ -n "$archive" ]; then
+        if [ "$(qt_windows_version "$1")" != "$version" ]; then
+            echo "Unpacking Qt for Windows from $archive into $1" >&2
+            rm -rf "$1" && mkdir -p "$1"
+            # (Qt's folder lies one or more folders deep in the archive.)
+            inside=$(tar -tJf "$archive" | sed -n 's,/bin/Qt6Core\.dll$,,p' | head -n 1)
+            tar -xJf "$archive" -C "$1" --strip-components="$(echo "$inside/" | tr -cd / | wc -c)" \
+                "$inside" || return 1
+        fi
+        echo "$1"
+    elif [ "$(qt_windows_version "$HOME/.cache/qt6-mingw")" = "$version" ]; then
+        echo "$HOME/.cache/qt6-mingw"
     fi
-    if [ "$(qt_windows_version "$1")" != "$version" ]; then
-        archive=$(ls ../shared/qt6*-windows/qt6-base-"$version".*-mingw-w64-x86_64.tar.xz 2>/dev/null |
-            head -n 1)
-        [ -n "$archive" ] || return 0
-        echo "Unpacking Qt for Windows from $archive into $1" >&2
-        rm -rf "$1" && mkdir -p "$1"
-        # (Qt's folder lies one or more folders deep in the archive.)
-        inside=$(tar -tJf "$archive" | sed -n 's,/bin/Qt6Core\.dll$,,p' | head -n 1)
-        tar -xJf "$archive" -C "$1" --strip-components="$(echo "$inside/" | tr -cd / | wc -c)" \
-            "$inside" || return 1
-    fi
-    echo "$1"
 }
 
 # The major.minor version of the Qt for Windows in folder $1, if any.
