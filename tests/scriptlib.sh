@@ -252,19 +252,30 @@ start_accessibility() {
         echo "no accessibility bus: Python cannot reach it (python3-gi, gir1.2-atspi-2.0)"
         return 1
     }
-    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/session-bus" \
-        2>/dev/null || return 1
+    # (Neither is a job of the script's, which a plain wait would wait for,
+    # nor a session of its own, which a test's end could not reach: the bus
+    # launcher ends with its session bus.)
+    (dbus-daemon --session --nofork --print-address=1 --print-pid=1 >"$work/session-bus" \
+        2>/dev/null &)
+    wait_for 10 session_bus_started || {
+        echo "no accessibility bus: dbus-daemon did not start a session bus"
+        return 1
+    }
     DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/session-bus")
     session_bus=$(sed -n 2p "$work/session-bus")
     export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     trap 'kill "$session_bus" 2>/dev/null; rm -rf "$work"' EXIT
-    # (Not a job of the script's, which a plain wait would wait for: it ends
-    # with its session bus.)
     (/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &)
     wait_for 10 accessibility_bus || {
         echo "no accessibility bus: at-spi-bus-launcher did not start it"
         return 1
     }
+}
+
+# Whether the session bus that start_accessibility starts has said where it
+# is and which process it is.
+session_bus_started() {
+    [ "$(wc -l <"$work/session-bus" 2>/dev/null)" -ge 2 ]
 }
 
 # Whether the accessibility bus is up.
