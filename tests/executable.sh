@@ -6,6 +6,9 @@ set -u
 game=$1
 xwindow=$2
 . "$(dirname "$0")/scriptlib.sh"
+# The batch buttons, and Exit, are reached by the names a screen reader
+# gives them.
+start_accessibility || exit 1
 
 passes=0
 ok() {
@@ -19,6 +22,26 @@ expect_quiet() {
 
 batch=$(printf 'RNN%.0s' $(seq 500))
 
+# Plays the keys that follow in the game's window: each a key as xwindow
+# names it, or @ and the English name of a button, which gets the focus by
+# the name it has in the language $case_language (empty: English).
+play() {
+    local pending=""
+    for key in "$@"; do
+        case $key in
+        @*)
+            # shellcheck disable=SC2086
+            [ -z "$pending" ] || "$xwindow" key 'Trivarro!' $pending
+            pending=""
+            reach "$(translated "${case_language:-en}" "${key#@}")"
+            ;;
+        *) pending="$pending $key" ;;
+        esac
+    done
+    # shellcheck disable=SC2086
+    [ -z "$pending" ] || "$xwindow" key 'Trivarro!' $pending
+}
+
 # One run of the game, as a case of the table below ($name ... $said) gives
 # it: started with the environment $environment (arguments to env, or -)
 # and its standard output as $output says (file, closed, full); where a
@@ -30,6 +53,7 @@ batch=$(printf 'RNN%.0s' $(seq 500))
 run_case() {
     failed=$failures
     [ "$environment" != - ] || environment=
+    case_language=$(echo "$environment" | sed -n 's/.*LANGUAGE=\([^ ]*\).*/\1/p')
     : >"$work/out"
     # shellcheck disable=SC2086
     case $output in
@@ -41,7 +65,7 @@ run_case() {
     if [ "$ending" != - ]; then
         game_ready "$xwindow" 'Trivarro!' || fail "$name: no window"
         # shellcheck disable=SC2086
-        [ "$keys" = - ] || { "$xwindow" key 'Trivarro!' $keys && "$xwindow" ping 'Trivarro!' 5; }
+        [ "$keys" = - ] || { play $keys && "$xwindow" ping 'Trivarro!' 5; }
         # shellcheck disable=SC2086
         if [ "$ending" = close ]; then
             "$xwindow" close 'Trivarro!'
@@ -66,29 +90,29 @@ run_case() {
 # keys; in the player's language a game and a batch by keys trace as in
 # English, for the trace is not the player's to read; without a display, or
 # without the platform plugin asked for, one line in the player's language
-# and status 1. (From door 1 the Tab key reaches Switch; after a game, from
-# Play Again it reaches Exit.)
+# and status 1. (@Switch and @Exit: the button of that name gets the focus.)
 #   name | environment | output | keys | ending | exits | trace | said
 while IFS='|' read -r name environment output keys ending exits trace said; do
     run_case </dev/null
 done <<CASES
 closed from its frame|-|file|-|close|0|A|
-Exit pressed|-|file|1 y Tab|space|0|ARNN|
+Exit pressed|-|file|1 y @Exit|space|0|ARNN|
 closed while deciding|-|file|1|close|0|ARN|
 standard output closed|-|closed|-|close|0|-|
 standard output on a full disk|-|full|-|close|0|-|trivarro: the trace stopped at line 1: No space left on device
-Ctrl+Q ends the game|-|file|Tab Tab Tab space|Control_L+q|0|A$batch|
-Ctrl+W ends the game|-|file|Tab Tab Tab space|Control_L+w|0|A$batch|
+Ctrl+Q ends the game|-|file|@Switch space|Control_L+q|0|A$batch|
+Ctrl+W ends the game|-|file|@Switch space|Control_L+w|0|A$batch|
 a game by keys under LANG=C|-u LC_ALL -u LC_CTYPE LANG=C|file|1 y|Control_L+q|0|ARNN|
 a game by keys under LC_ALL=C|LC_ALL=C|file|1 y|Control_L+q|0|ARNN|
-a game and a batch by keys in German|LANGUAGE=de|file|1 y Control_L+n Tab Tab Tab space|Control_L+q|0|ARNNSA$batch|
-a game and a batch by keys in Japanese|LANGUAGE=ja|file|1 y Control_L+n Tab Tab Tab space|Control_L+q|0|ARNNSA$batch|
-a game and a batch by keys in Arabic|LANGUAGE=ar|file|1 y Control_L+n Tab Tab Tab space|Control_L+q|0|ARNNSA$batch|
+a game and a batch by keys in German|LANGUAGE=de|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
+a game and a batch by keys in Japanese|LANGUAGE=ja|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
+a game and a batch by keys in Arabic|LANGUAGE=ar|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
 no display|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY is not set, WAYLAND_DISPLAY is not set)
 no display at :97|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY=:97, WAYLAND_DISPLAY is not set)
 no display, in German|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE LANGUAGE=de|file|-|-|1||trivarro: kann kein Fenster öffnen: keine Anzeige erreichbar (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt)
 missing platform plugin|QT_QPA_PLATFORM=nonexistent|file|-|-|1||trivarro: cannot open a window: Could not find the Qt platform plugin "nonexistent"*
 CASES
+case_language=
 
 # The window shows the application's icon from its first frame on, at the
 # sizes a title bar draws, and soon after at every size the desktop uses.
@@ -189,7 +213,7 @@ start_paused() {
     exec 3<"$work/paused"
     game_ready "$xwindow" 'Trivarro!' || fail "$1: no window"
     for _ in $(seq "$batches"); do
-        "$xwindow" key 'Trivarro!' Tab Tab Tab space Control_L+n
+        play @Switch space Control_L+n
     done
 }
 
@@ -265,7 +289,7 @@ for run in $(seq "$losses"); do
     exec 3<"$work/paused"
     game_ready "$xwindow" 'Trivarro!' || fail "display lost under GTK, run $run: no window"
     for _ in $(seq "$batches"); do
-        "$xwindow" key 'Trivarro!' Tab Tab Tab space Control_L+n
+        play @Switch space Control_L+n
     done
     "$xwindow" ping 'Trivarro!' 5
     DISPLAY=$outer_display
@@ -288,7 +312,7 @@ pid=$!
 exec 3<"$work/paused"
 game_ready "$xwindow" 'Trivarro!' || fail "slow reader: no window"
 for _ in $(seq 30); do
-    "$xwindow" key 'Trivarro!' Tab Tab Tab space Control_L+n
+    play @Switch space Control_L+n
 done
 "$xwindow" ping 'Trivarro!' 5 || fail "slow reader: the window does not answer"
 : >"$work/out"
@@ -317,10 +341,10 @@ if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=16k tmpfs "$work/small" 2>/dev/n
     "$game" >"$work/small/trace" 2>"$work/err" &
     pid=$!
     game_ready "$xwindow" 'Trivarro!' || fail "full disk: no window"
-    "$xwindow" key 'Trivarro!' Tab Tab Tab space
+    play @Switch space
     "$xwindow" ping 'Trivarro!' 5
     rm "$work/small/filler"
-    "$xwindow" key 'Trivarro!' Control_L+n Tab Tab Tab space
+    play Control_L+n @Switch space
     "$xwindow" ping 'Trivarro!' 5
     "$xwindow" close 'Trivarro!'
     reap "$pid" 10

@@ -76,9 +76,9 @@ has_lines() {
     [ "$(wc -l <"$work/out")" -ge "$1" ]
 }
 # A game by keys (1, Y, Ctrl+N), a batch (from door 1 the Tab key reaches
-# Switch: wine's UI Automation does not reach Qt's controls, which the
-# screen reader's and the desktops' tests reach by name; the keyboard suite
-# checks that order under wine too), Play Again with Space
+# Switch: wine's UI Automation does not reach Qt's controls, which every
+# other shell test reaches by name; the keyboard suite checks that order
+# under wine too), Play Again with Space
 # (the batch hands it the focus), then Ctrl+Q; what went wrong first, if
 # anything.
 play() {
