@@ -252,11 +252,20 @@ start_accessibility() {
         echo "no accessibility bus: Python cannot reach it (python3-gi, gir1.2-atspi-2.0)"
         return 1
     }
-    # (Neither is a job of the script's, which a plain wait would wait for,
-    # nor a session of its own, which a test's end could not reach: the bus
+    # The session bus ends with the script however the script ends: a test
+    # that runs out of time is killed alone, and its exit trap never runs.
+    # (No job of the script's, which a plain wait would wait for; the bus
     # launcher ends with its session bus.)
-    (dbus-daemon --session --nofork --print-address=1 --print-pid=1 >"$work/session-bus" \
-        2>/dev/null &)
+    script=$$
+    ( (
+        dbus-daemon --session --nofork --print-address=1 --print-pid=1 >"$work/session-bus" \
+            2>/dev/null &
+        bus=$!
+        while kill -0 "$script" 2>/dev/null && kill -0 "$bus" 2>/dev/null; do
+            sleep 1
+        done
+        kill "$bus" 2>/dev/null
+    ) >/dev/null 2>&1 &)
     wait_for 10 session_bus_started || {
         echo "no accessibility bus: dbus-daemon did not start a session bus"
         return 1
