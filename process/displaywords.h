@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 // The one place where the game reads another library's English words: what
@@ -42,5 +44,30 @@ inline constexpr std::string_view qtNoDisplay[] = {
     "could not connect to display",
     "Failed to create wl_display",
 };
+
+// Whether `text` starts with one of `words`.
+template <std::size_t N>
+bool startsWithOneOf(std::string_view text, const std::string_view (&words)[N]) {
+    return std::any_of(std::begin(words), std::end(words),
+                       [text](std::string_view start) { return text.starts_with(start); });
+}
+
+// Whether Qt's Wayland platform, saying `text`, has lost the compositor.
+inline bool qtLostWayland(std::string_view text) {
+    return startsWithOneOf(text, qtWaylandLost);
+}
+
+// Whether GDK, saying `message` on Wayland, has lost the compositor.
+inline bool gdkLostWayland(std::string_view message) {
+    return std::any_of(std::begin(gdkWaylandLost), std::end(gdkWaylandLost),
+                       [message](std::string_view words) {
+                           return message.find(words) != std::string_view::npos;
+                       });
+}
+
+// Whether Qt, saying `text` at start, found no display to connect to.
+inline bool qtFoundNoDisplay(std::string_view text) {
+    return startsWithOneOf(text, qtNoDisplay);
+}
 
 } // namespace displaywords

@@ -10,16 +10,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdlib>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -87,15 +85,16 @@ void reportTrace(const QueuedTrace &trace) {
                 .arg(QString::fromStdString(stop.reason)));
 }
 
-// Whoever notices first that the display has gone (Qt on one of its
-// threads, or GTK) ends the game as after a close of its window, its trace
-// handed over, but with status 1, and says so once. Whoever notices after
-// waits for that end.
-bool endingForLostDisplay() {
-    static std::atomic_flag noticed; // clear, as C++20 starts it
-    return !noticed.test_and_set();
+// Whoever comes first to end the game out of its usual way (Qt or GTK,
+// noticing on one of their threads that the display has gone, or the
+// teardown's watch below) ends it; whoever comes after waits for that end.
+bool firstToEnd() {
+    static std::atomic_flag claimed; // clear, as C++20 starts it
+    return !claimed.test_and_set();
 }
 
+// The display's loss ends the game as a close of its window does, its trace
+// handed over, but with status 1, and says so once.
 [[noreturn]] void endForLostDisplay() {
     if (QueuedTrace *trace = theTrace.load()) {
         handOverAll(*trace);
@@ -112,11 +111,56 @@ bool endingForLostDisplay() {
         std::this_thread::sleep_for(1h);
 }
 
-template <std::size_t N>
-bool startsWithOneOf(const QString &text, const std::string_view (&words)[N]) {
-    return std::any_of(std::begin(words), std::end(words), [&text](std::string_view start) {
-        return text.startsWith(QLatin1String(start.data(), qsizetype(start.size())));
-    });
+// Once the game has left its event loop, the window, the connection to the
+// display and Qt itself go, which takes some milliseconds. It can stall:
+// Qt's Wayland client (6.4 to 6.8) stops its two event threads one after
+// the other, and where the first leaves with a read of the connection still
+// announced for it, the second waits in that read for ever, and the main
+// thread for the second. The window has gone, but the game would never end,
+// nor hand over its trace. So a watch waits for the teardown, and where it
+// takes longer than this, ends the game without waiting for the rest of it,
+// as handOver() and exitStatus() would have ended it.
+constexpr auto kTeardownLimit = 2s;
+
+// The main thread, done with the teardown, and the watch meet here. Never
+// destroyed: the watch, left to itself, may still be waking as the
+// program's statics go.
+struct Teardown {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false; // guarded by mutex
+    bool late = false;     // guarded by mutex: the watch ends the game
+};
+Teardown &teardown = *new Teardown;
+
+void watchTeardown() {
+    {
+        std::unique_lock lock(teardown.mutex);
+        if (teardown.done.wait_for(lock, kTeardownLimit, [] { return teardown.finished; }))
+            return;
+        teardown.late = true;
+    }
+    if (!firstToEnd())
+        waitForTheEnd();
+    if (QueuedTrace *trace = theTrace.load()) {
+        handOverAll(*trace);
+        reportTrace(*trace);
+    }
+    std::_Exit(ending::exitStatus());
+}
+
+// The main thread is through the teardown: the watch stops watching, unless
+// it has begun to end the game, which it then finishes.
+void teardownFinished() {
+    bool late = false;
+    {
+        std::lock_guard lock(teardown.mutex);
+        teardown.finished = true;
+        late = teardown.late;
+    }
+    if (late)
+        waitForTheEnd();
+    teardown.done.notify_one();
 }
 
 // Qt's X11 platform ends the program with exit(1) when its connection to the
@@ -132,7 +176,7 @@ std::atomic<bool> playing = false;
 void endIfStillPlaying() {
     if (!playing.load())
         return; // the game's own end, from main()
-    if (!endingForLostDisplay())
+    if (!firstToEnd())
         waitForTheEnd();
     endForLostDisplay();
 }
@@ -141,7 +185,7 @@ void endIfStillPlaying() {
 // it loses the compositor; it says so first, on each of its threads that
 // notices.
 bool saysTheDisplayIsLost(const QString &text) {
-    return startsWithOneOf(text, displaywords::qtWaylandLost);
+    return displaywords::qtLostWayland(text.toStdString());
 }
 
 // Qt's own handler, which the game's handlers hand messages on to. Set on the main
@@ -156,7 +200,7 @@ void watchForLostDisplay(QtMsgType type, const QMessageLogContext &context, cons
         qtHandler.load()(type, context, text);
         return;
     }
-    if (!endingForLostDisplay())
+    if (!firstToEnd())
         waitForTheEnd(); // Qt's word has been said once already
     qtHandler.load()(type, context, text);
     endForLostDisplay();
@@ -195,7 +239,7 @@ QString whyNoWindow() {
         if (!held.category.startsWith("qt.qpa"))
             continue;
         const QString text = held.text.section(QLatin1Char('\n'), 0, 0);
-        unreachable = unreachable || startsWithOneOf(text, displaywords::qtNoDisplay);
+        unreachable = unreachable || displaywords::qtFoundNoDisplay(text.toStdString());
         reasons.append(text);
     }
     //: %1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: "DISPLAY=:1", or the
@@ -258,7 +302,7 @@ void ending::applicationStarted(QApplication &app) {
     }
     qInstallMessageHandler(watchForLostDisplay);
     hearGtkLoseTheDisplay([] {
-        if (!endingForLostDisplay())
+        if (!firstToEnd())
             waitForTheEnd();
         endForLostDisplay();
     });
@@ -279,8 +323,12 @@ void ending::applicationStarted(QApplication &app) {
 
 void ending::applicationEnding() {
     playing = false;
-    std::lock_guard lock(appMutex);
-    runningApp = nullptr;
+    {
+        std::lock_guard lock(appMutex);
+        runningApp = nullptr;
+    }
+    // (Left to itself: an exit() during the teardown must not wait for it.)
+    std::thread(watchTeardown).detach();
 }
 
 void ending::quitEventLoop() {
@@ -292,6 +340,7 @@ void ending::quitEventLoop() {
 }
 
 void ending::handOver(QueuedTrace &trace) {
+    teardownFinished();
     handOverAll(trace);
     theTrace = nullptr;
     reportTrace(trace);

@@ -42,14 +42,17 @@ void holdStartupMessages(bool platformChosen);
 // GTK, whichever comes first). A request from the session to end leaves
 // `app`'s event loop.
 void applicationStarted(QApplication &app);
-// The application is about to go.
+// The application has left its event loop and is about to go, with the
+// window and the connection to the display. Should that take longer than a
+// moment or two (a toolkit's teardown can stall), the game ends without
+// waiting for it, as handOver() and exitStatus() would end it.
 void applicationEnding();
 
 // Leaves the running application's event loop, from any thread: what the
 // session's request to end calls.
 void quitEventLoop();
 
-// The window has gone. Like a pager's input, the trace is handed over whole,
+// The window and the application have gone. Like a pager's input, the trace is handed over whole,
 // however long its reader takes; but when the session asks the game to end,
 // the reader gets what it takes as it comes, and the game stops waiting once
 // it takes nothing for a moment. Then the game says what became of the trace,

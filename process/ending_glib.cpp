@@ -26,11 +26,8 @@
 
 #include <glib.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <iterator>
-#include <string_view>
 
 #include <dlfcn.h>
 
@@ -41,13 +38,6 @@
 namespace {
 // Set on the main thread; called on the thread where GDK notices the loss.
 std::atomic<void (*)()> displayLost = nullptr;
-
-bool saysTheDisplayIsLost(std::string_view message) {
-    return std::any_of(std::begin(displaywords::gdkWaylandLost),
-                       std::end(displaywords::gdkWaylandLost), [message](std::string_view words) {
-                           return message.find(words) != std::string_view::npos;
-                       });
-}
 
 #ifdef TRIVARRO_HAS_XLIB
 // Called where an X connection of the process (GDK's, or Qt's where Qt goes
@@ -73,7 +63,7 @@ extern "C" void g_log_structured_standard(const gchar *domain, GLogLevelFlags le
     va_start(arguments, format);
     gchar *const message = g_strdup_vprintf(format, arguments);
     va_end(arguments);
-    if (domain && std::strcmp(domain, "Gdk") == 0 && saysTheDisplayIsLost(message))
+    if (domain && std::strcmp(domain, "Gdk") == 0 && displaywords::gdkLostWayland(message))
         if (void (*const onLost)() = displayLost.load())
             onLost(); // does not return
     if (glibs)

@@ -4,9 +4,11 @@
 // set before the game started, as a GTK module or a preloaded library may.
 // The game starts here as main.cpp starts it; the checks then look at what
 // came of it.
+#include "displaywords.h"
 #include "ending.h"
 #include "gtkdisplay.h"
 #include "session.h"
+#include "trace.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -25,6 +27,7 @@
 
 #ifdef Q_OS_UNIX
 #include <langinfo.h>
+#include <unistd.h>
 #endif
 
 #ifdef TRIVARRO_HAS_GLIB
@@ -109,6 +112,8 @@ void startWhileThreadsLog(int &argc, char *argv[]) {
             }
         });
     waitForEach(20, std::vector<int>(kThreads)); // messages to be held
+    QueuedTrace trace(-1);                       // (which traces nothing)
+    ending::watch(trace);
     {
         QApplication app(argc, argv);
         ending::applicationStarted(app);
@@ -118,6 +123,7 @@ void startWhileThreadsLog(int &argc, char *argv[]) {
             thread.join();
         ending::applicationEnding();
     }
+    ending::handOver(trace);
     qInstallMessageHandler(nullptr);
 }
 } // namespace
@@ -127,8 +133,11 @@ class EndingTest : public QObject {
 
 private slots:
     void heldMessagesArriveOnceInOrder();
+    void readsTheToolkitsWords_data();
+    void readsTheToolkitsWords();
 #ifdef Q_OS_UNIX
     void endRequestHeardFromAnyThread();
+    void handsOverWhileTheReaderTakes();
     void asksForTheLocaleInUtf8_data();
     void asksForTheLocaleInUtf8();
 #endif
@@ -155,6 +164,50 @@ void EndingTest::heldMessagesArriveOnceInOrder() {
         QCOMPARE(next[t], sent[t]);
 }
 
+void EndingTest::readsTheToolkitsWords_data() {
+    QTest::addColumn<bool>("atStart"); // said at start, else while the game plays
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("heard");
+    // Qt's Wayland platform, losing the compositor (6.4.2 and 6.8.2:
+    // checkWaylandError; 6.8.2 also blockingReadEvents), each as Qt says it.
+    QTest::newRow("compositor gone")
+        << false << "The Wayland connection broke. Did the Wayland compositor die?" << true;
+    QTest::newRow("a fatal error")
+        << false << "The Wayland connection experienced a fatal error: Protocol error" << true;
+    QTest::newRow("compositor gone, Qt 6.8's blocking read")
+        << false
+        << "The Wayland connection broke during blocking read event. Did the Wayland compositor "
+           "die?"
+        << true;
+    QTest::newRow("a fatal error, Qt 6.8's blocking read")
+        << false
+        << "The Wayland connection experienced a fatal error during blocking read event: "
+           "Connection reset by peer"
+        << true;
+    QTest::newRow("another warning")
+        << false << "Wayland does not support QWindow::requestActivate()" << false;
+    // Qt at start, finding no display (6.4.2 and 6.8.2).
+    QTest::newRow("no X server") << true << "could not connect to display :97" << true;
+    QTest::newRow("no compositor")
+        << true << "Failed to create wl_display (No such file or directory)" << true;
+    QTest::newRow("another reason")
+        << true
+        << "From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb "
+           "platform plugin."
+        << false;
+}
+
+// The game hears what Qt says of a display it cannot reach or has lost,
+// whichever of Qt's ways of saying it Qt takes, and nothing else.
+void EndingTest::readsTheToolkitsWords() {
+    QFETCH(bool, atStart);
+    QFETCH(QString, text);
+    QFETCH(bool, heard);
+    const std::string words = text.toStdString();
+    QCOMPARE(atStart ? displaywords::qtFoundNoDisplay(words) : displaywords::qtLostWayland(words),
+             heard);
+}
+
 #ifdef Q_OS_UNIX
 // The session's request to end lands on whichever thread the system picks
 // (here not the main one), and the main thread hears of it, while the
@@ -167,6 +220,39 @@ void EndingTest::endRequestHeardFromAnyThread() {
     QTRY_VERIFY(session::endRequested());
     signalled.join();
     QTRY_COMPARE(calls.load(), 1);
+}
+
+// Asked to end, the game hands its trace over for as long as the reader
+// keeps taking it, however little at a time, and stops waiting only once it
+// takes nothing for a moment.
+void EndingTest::handsOverWhileTheReaderTakes() {
+    if (!session::endRequested()) { // (as it is after the test above)
+        session::catchEndRequests([] {});
+        std::raise(SIGTERM);
+        QTRY_VERIFY(session::endRequested());
+    }
+    int ends[2];
+    QCOMPARE(pipe(ends), 0);
+    {
+        QueuedTrace trace(ends[1]);
+        for (int n = 0; n < 100'000; ++n) // far more than the reader takes
+            trace.line("New Guess: 2");
+        std::atomic<bool> stopped = false;
+        std::thread reader([&] {
+            char taken[4096];
+            for (const auto until = std::chrono::steady_clock::now() + 150ms;
+                 std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(2ms))
+                (void)!read(ends[0], taken, sizeof taken);
+            stopped = true;
+        });
+        ending::handOver(trace);
+        const bool gaveUpAfterTheReader = stopped;
+        reader.join();
+        QVERIFY2(gaveUpAfterTheReader,
+                 "stopped handing over while the reader still took the trace");
+    }
+    close(ends[0]);
+    close(ends[1]);
 }
 
 void EndingTest::asksForTheLocaleInUtf8_data() {
