@@ -1,10 +1,13 @@
 #!/bin/sh
 # The real program on a real X display (run under xvfb-run): its first trace
-# line, and how it ends whatever happens to its standard output.
-#   executable.sh TRIVARRO XWINDOW
+# line, and how it ends whatever happens to its standard output. STALL is a
+# library that, preloaded, makes the end of its connection to the display
+# stall (stallteardown.cpp).
+#   executable.sh TRIVARRO XWINDOW STALL
 set -u
 game=$1
 xwindow=$2
+stall=$3
 . "$(dirname "$0")/scriptlib.sh"
 # The batch buttons, and Exit, are reached by the names a screen reader
 # gives them.
@@ -44,7 +47,7 @@ play() {
 
 # One run of the game, as a case of the table below ($name ... $said) gives
 # it: started with the environment $environment (arguments to env, or -)
-# and its standard output as $output says (file, closed, full); where a
+# and the command line $arguments (or -), its standard output as $output says (file, closed, full); where a
 # window is expected, the keys $keys (or -) played once it is ready, then
 # ended as $ending says (close: from its frame; else the keys to press; -:
 # no window is expected). Expects the exit status $exits, the trace's shape
@@ -53,13 +56,14 @@ play() {
 run_case() {
     failed=$failures
     [ "$environment" != - ] || environment=
+    [ "$arguments" != - ] || arguments=
     case_language=$(echo "$environment" | sed -n 's/.*LANGUAGE=\([^ ]*\).*/\1/p')
     : >"$work/out"
     # shellcheck disable=SC2086
     case $output in
-    file) env $environment "$game" >"$work/out" 2>"$work/err" & ;;
-    closed) env $environment "$game" >&- 2>"$work/err" & ;;
-    full) env $environment "$game" >/dev/full 2>"$work/err" & ;;
+    file) env $environment "$game" $arguments >"$work/out" 2>"$work/err" & ;;
+    closed) env $environment "$game" $arguments >&- 2>"$work/err" & ;;
+    full) env $environment "$game" $arguments >/dev/full 2>"$work/err" & ;;
     esac
     pid=$!
     if [ "$ending" != - ]; then
@@ -90,27 +94,32 @@ run_case() {
 # keys; in the player's language a game and a batch by keys trace as in
 # English, for the trace is not the player's to read; without a display, or
 # without the platform plugin asked for, one line in the player's language
-# and status 1. (@Switch and @Exit: the button of that name gets the focus.)
-#   name | environment | output | keys | ending | exits | trace | said
-while IFS='|' read -r name environment output keys ending exits trace said; do
+# and status 1; Qt's own options on its command line taken as Qt's; and where
+# the end of its connection to the display stalls, it ends all the same.
+# (@Switch and @Exit: the button of that name gets the focus.)
+#   name | environment | arguments | output | keys | ending | exits | trace | said
+printf 'QPushButton { font-weight: bold; }\n' >"$work/plain.qss"
+while IFS='|' read -r name environment arguments output keys ending exits trace said; do
     run_case </dev/null
 done <<CASES
-closed from its frame|-|file|-|close|0|A|
-Exit pressed|-|file|1 y @Exit|space|0|ARNN|
-closed while deciding|-|file|1|close|0|ARN|
-standard output closed|-|closed|-|close|0|-|
-standard output on a full disk|-|full|-|close|0|-|trivarro: the trace stopped at line 1: No space left on device
-Ctrl+Q ends the game|-|file|@Switch space|Control_L+q|0|A$batch|
-Ctrl+W ends the game|-|file|@Switch space|Control_L+w|0|A$batch|
-a game by keys under LANG=C|-u LC_ALL -u LC_CTYPE LANG=C|file|1 y|Control_L+q|0|ARNN|
-a game by keys under LC_ALL=C|LC_ALL=C|file|1 y|Control_L+q|0|ARNN|
-a game and a batch by keys in German|LANGUAGE=de|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
-a game and a batch by keys in Japanese|LANGUAGE=ja|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
-a game and a batch by keys in Arabic|LANGUAGE=ar|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
-no display|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY is not set, WAYLAND_DISPLAY is not set)
-no display at :97|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY=:97, WAYLAND_DISPLAY is not set)
-no display, in German|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE LANGUAGE=de|file|-|-|1||trivarro: kann kein Fenster öffnen: keine Anzeige erreichbar (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt)
-missing platform plugin|QT_QPA_PLATFORM=nonexistent|file|-|-|1||trivarro: cannot open a window: Could not find the Qt platform plugin "nonexistent"*
+closed from its frame|-|-|file|-|close|0|A|
+Exit pressed|-|-|file|1 y @Exit|space|0|ARNN|
+closed while deciding|-|-|file|1|close|0|ARN|
+standard output closed|-|-|closed|-|close|0|-|
+standard output on a full disk|-|-|full|-|close|0|-|trivarro: the trace stopped at line 1: No space left on device
+Ctrl+Q ends the game|-|-|file|@Switch space|Control_L+q|0|A$batch|
+Ctrl+W ends the game|-|-|file|@Switch space|Control_L+w|0|A$batch|
+Qt's own options on its command line|-|-platform xcb -style Fusion -stylesheet $work/plain.qss|file|1 y|Control_L+q|0|ARNN|
+closed from its frame, its teardown stalled|LD_PRELOAD=$stall ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0|-|file|1 y|close|0|ARNN|
+a game by keys under LANG=C|-u LC_ALL -u LC_CTYPE LANG=C|-|file|1 y|Control_L+q|0|ARNN|
+a game by keys under LC_ALL=C|LC_ALL=C|-|file|1 y|Control_L+q|0|ARNN|
+a game and a batch by keys in German|LANGUAGE=de|-|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
+a game and a batch by keys in Japanese|LANGUAGE=ja|-|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
+a game and a batch by keys in Arabic|LANGUAGE=ar|-|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
+no display|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE|-|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY is not set, WAYLAND_DISPLAY is not set)
+no display at :97|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97|-|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY=:97, WAYLAND_DISPLAY is not set)
+no display, in German|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE LANGUAGE=de|-|file|-|-|1||trivarro: kann kein Fenster öffnen: keine Anzeige erreichbar (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt)
+missing platform plugin|QT_QPA_PLATFORM=nonexistent|-|file|-|-|1||trivarro: cannot open a window: Could not find the Qt platform plugin "nonexistent"*
 CASES
 case_language=
 
