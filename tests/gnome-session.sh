@@ -122,15 +122,20 @@ moved() {
     [ "$(game_window frame)" != "$frame" ]
 }
 
-# The window's suites, as each kind of client. (With Qt's own fonts, whose
-# sizes the suites know: they set the desktop's fonts they test themselves.)
+# The window's suites, as each kind of client, each within a limit of its
+# own. (With Qt's own fonts, whose sizes the suites know: they set the
+# desktop's fonts they test themselves.)
 for kind in wayland x11; do
     start_mutter
     for suite in "$@"; do
         name=$(basename "$suite")
-        as_client "$kind" env -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP "$suite" \
-            >"$work/suite.log" 2>&1 ||
-            fail "$kind: $name: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")"
+        bounded 120 "$work/suite.log" \
+            as_client "$kind" env -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP "$suite"
+        case $? in
+        0) ;;
+        124) fail "$kind: $name hung" ;;
+        *) fail "$kind: $name: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")" ;;
+        esac
         grep -E '^(Totals|SKIP)' "$work/suite.log" | sed "s/^/$name: /"
     done
     stop_mutter

@@ -39,17 +39,81 @@ ended() {
     ! kill -0 "$1" 2>/dev/null || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null
 }
 
+# The processes that process $1 started, and those that they started, and
+# so on.
+descendants() {
+    local parents=$1 children
+    while [ -n "$parents" ]; do
+        children=
+        for status in /proc/[0-9]*/status; do
+            case " $parents " in
+            *" $(sed -n 's/^PPid:[[:space:]]*//p' "$status" 2>/dev/null) "*)
+                pid=${status#/proc/}
+                children="$children ${pid%/status}"
+                ;;
+            esac
+        done
+        [ -z "$children" ] || echo $children
+        parents=$(echo $children)
+    done
+}
+
+# Where each thread of process $1, and of every process it started, stands:
+# what a test shows of a program that hangs, before it ends it.
+stacks() {
+    command -v gdb >/dev/null || {
+        echo "(gdb is not installed: no threads' stacks to show)"
+        return
+    }
+    for pid in $1 $(descendants "$1"); do
+        # (Not the shells that started it.)
+        case $(readlink "/proc/$pid/exe") in
+        */dash | */bash | */sh) continue ;;
+        esac
+        echo "== process $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+        timeout 60 gdb -p "$pid" -batch -nx -ex 'thread apply all bt' 2>/dev/null |
+            grep -E '^(Thread |#)'
+    done
+}
+
+# Ends process $1 and every process it started, at once.
+end_all() {
+    # shellcheck disable=SC2046
+    kill -9 "$1" $(descendants "$1") 2>/dev/null
+}
+
 # Waits for the background game $1 to end, at most $2 seconds, and sets
-# status to its exit status, or to "hung".
+# status to its exit status, or to "hung", after showing its threads' stacks.
 reap() {
     if ! wait_for "$2" ended "$1"; then
-        kill -9 "$1"
+        echo "the game (process $1) has not ended after $2 s; its threads:"
+        stacks "$1"
+        end_all "$1"
         wait "$1"
         status=hung
         return
     fi
     wait "$1"
     status=$?
+}
+
+# Runs the command that follows, its output in the file $2, for at most $1
+# seconds. One that takes longer is ended, after its threads' stacks are shown,
+# and returns 124 ("hung"); otherwise it returns the command's status.
+bounded() {
+    local seconds=$1 log=$2 pid
+    shift 2
+    "$@" >"$log" 2>&1 &
+    pid=$!
+    if wait_for "$seconds" ended "$pid"; then
+        wait "$pid"
+        return
+    fi
+    echo "$* has not ended after $seconds s; its threads:"
+    stacks "$pid"
+    end_all "$pid"
+    wait "$pid"
+    return 124
 }
 
 # Whether the game $1 has said something on its standard error ($work/err)

@@ -37,9 +37,13 @@ export WAYLAND_DISPLAY=$socket SWAYSOCK
 SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
 
 # The window suite's title bar: none of the window's own below sway's.
-env QT_QPA_PLATFORM=wayland TRIVARRO_COMPOSITOR_DRAWS_TITLE_BARS=1 "$passsocket" "$suite" \
-    drawsATitleBarWithoutMaximise >"$work/suite.log" 2>&1 ||
-    fail "the title bar: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")"
+bounded 120 "$work/suite.log" env QT_QPA_PLATFORM=wayland TRIVARRO_COMPOSITOR_DRAWS_TITLE_BARS=1 \
+    "$passsocket" "$suite" drawsATitleBarWithoutMaximise
+case $? in
+0) ;;
+124) fail "the title bar: tst_titlebar hung" ;;
+*) fail "the title bar: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")" ;;
+esac
 grep -E '^(Totals|SKIP)' "$work/suite.log"
 
 # Types each key in turn, as a player does, through a keyboard of wtype's
