@@ -94,5 +94,5 @@ void AccessTest::keepsEachAnnouncementsWords() {
         QVERIFY2(held.contains(text), qPrintable(text));
 }
 
-QTEST_MAIN(AccessTest)
+TRIVARRO_WINDOW_SUITE_MAIN(AccessTest)
 #include "tst_access.moc"

@@ -171,5 +171,5 @@ void KeysTest::focusLandsOnAButtonThatCanBePressed() {
     QVERIFY(focused->isVisible() && focused->isEnabled());
 }
 
-QTEST_MAIN(KeysTest)
+TRIVARRO_WINDOW_SUITE_MAIN(KeysTest)
 #include "tst_keys.moc"

@@ -215,5 +215,5 @@ void LanguagesTest::speaksEachLanguage() {
     QCoreApplication::removeTranslator(&pseudo);
 }
 
-QTEST_MAIN(LanguagesTest)
+TRIVARRO_WINDOW_SUITE_MAIN(LanguagesTest)
 #include "tst_languages.moc"

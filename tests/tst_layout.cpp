@@ -273,5 +273,5 @@ void LayoutTest::scrollsWhenGivenLessRoom() {
     QCOMPARE(t.window.phase(), Phase::Picking);
 }
 
-QTEST_MAIN(LayoutTest)
+TRIVARRO_WINDOW_SUITE_MAIN(LayoutTest)
 #include "tst_layout.moc"

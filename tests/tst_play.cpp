@@ -195,5 +195,5 @@ void PlayTest::hiddenButtonsDoNothing() {
     QCOMPARE(t.score(), score);
 }
 
-QTEST_MAIN(PlayTest)
+TRIVARRO_WINDOW_SUITE_MAIN(PlayTest)
 #include "tst_play.moc"

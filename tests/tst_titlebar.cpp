@@ -332,5 +332,5 @@ void TitleBarTest::titleReadsAsWrittenRightToLeft() {
     QCOMPARE(drawn(QStringLiteral("Trivarro!")), asWritten);
 }
 
-QTEST_MAIN(TitleBarTest)
+TRIVARRO_WINDOW_SUITE_MAIN(TitleBarTest)
 #include "tst_titlebar.moc"

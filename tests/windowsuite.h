@@ -8,7 +8,11 @@
 #include <QStyle>
 #include <QTest>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <thread>
 
 // What the window's suites share around their tests: the desktop's settings
 // kept to the suite's own process, the platform's style, font and palette
@@ -52,3 +56,27 @@ private:
     QFont platformFont;
     QPalette platformPalette;
 };
+
+// Runs a window suite as QTEST_MAIN does, and ends it with its result even
+// where Qt's teardown after the last test stalls, as Qt's Wayland client
+// can (the game's own end does the same: process/ending.cpp).
+template <class Suite> int runWindowSuite(int argc, char *argv[]) {
+    Suite::initMain();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    Suite suite;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int result = QTest::qExec(&suite, argc, argv);
+    std::thread([result] {
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        std::fputs("Qt's teardown has not come back after 10 s: the suite ends without it\n",
+                   stderr);
+        std::_Exit(result);
+    }).detach();
+    return result;
+}
+
+#define TRIVARRO_WINDOW_SUITE_MAIN(Suite)                                                          \
+    int main(int argc, char *argv[]) {                                                             \
+        return runWindowSuite<Suite>(argc, argv);                                                  \
+    }
