@@ -189,15 +189,20 @@ void LayoutTest::keepsOneSize() {
     (void)QTest::qWaitFor([&] { return t.window.size() != size; }, 500);
     QTRY_COMPARE(t.window.size(), size);
 
-    t.window.setWindowState(Qt::WindowMaximized);
     // (Where the window system takes the request, as a Wayland compositor
     // does for Qt 6.7 and later, the window is maximised for a moment and
-    // then put back. Qt 6.4 holds the window to its size even while the
-    // compositor has it maximised, which weston then takes for a fault and
-    // ends the connection: there the window is looked at at once.)
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    // then put back. Qt 6.4's Wayland client holds the window to its size
+    // even while the compositor has it maximised, which weston takes for a
+    // fault and ends the connection as soon as the window next draws, before
+    // or after it has been put back, as the machine's load decides: there it
+    // is not asked. No player meets it: there the window draws its own title
+    // bar, which offers no maximise, and mutter maximises no window of one
+    // size.)
+    if (QT_VERSION < QT_VERSION_CHECK(6, 7, 0) &&
+        QGuiApplication::platformName() == QLatin1String("wayland"))
+        return;
+    t.window.setWindowState(Qt::WindowMaximized);
     (void)QTest::qWaitFor([&] { return t.window.size() != size; }, 500);
-#endif
     QTRY_VERIFY(!t.window.isMaximized());
     QTRY_COMPARE(t.window.size(), size);
     QCOMPARE(t.window.pos(), at);
