@@ -143,9 +143,10 @@ public:
     bool ok() const { return x != nullptr; }
 
     // Waits until a window is shown and has been drawn, then until its
-    // pixels hold still. Sets the window shown, and when it was first drawn
-    // and last drawn.
-    bool waitForWindow(Window &shown, Clock::time_point &first, Clock::time_point &last) {
+    // pixels hold still. Sets the window shown, when it was first drawn and
+    // last drawn, and how many rectangles were drawn after the first frame.
+    bool waitForWindow(Window &shown, Clock::time_point &first, Clock::time_point &last,
+                       int &after) {
         std::set<Window> created;
         shown = 0;
         first = last = {};
@@ -164,20 +165,25 @@ public:
                 last = Clock::now();
                 if (first == Clock::time_point{})
                     first = last;
-                return waitStill(last);
+                after = 0;
+                return waitStill(last, after);
             }
         }
         return false;
     }
 
     // Waits until nothing has been drawn for a while; `last` is when
-    // something last was.
-    bool waitStill(Clock::time_point &last) {
+    // something last was, and `drawn` counts what was drawn: each damage
+    // report is one rectangle, as Qt puts each rectangle it repainted on the
+    // screen as one image.
+    bool waitStill(Clock::time_point &last, int &drawn) {
         for (;;) {
             if (!next(Clock::now() + kQuiet))
                 return true;
-            if (event.type == damageEvent + XDamageNotify)
+            if (event.type == damageEvent + XDamageNotify) {
                 last = Clock::now();
+                ++drawn;
+            }
         }
     }
 
@@ -214,6 +220,7 @@ private:
 struct Startup {
     double firstFrame;
     double still;
+    int drawnAfterFirst; // rectangles drawn after the first frame, until still
 };
 
 bool startOnce(Watch &watch, const std::vector<std::string> &settings, const char *program,
@@ -221,9 +228,10 @@ bool startOnce(Watch &watch, const std::vector<std::string> &settings, const cha
     Clock::time_point first, last;
     const auto start = Clock::now();
     pid = spawn({program}, settings);
-    if (pid < 0 || !watch.waitForWindow(window, first, last))
+    int after = 0;
+    if (pid < 0 || !watch.waitForWindow(window, first, last, after))
         return false;
-    times = {msBetween(start, first), msBetween(start, last)};
+    times = {msBetween(start, first), msBetween(start, last), after};
     return true;
 }
 
@@ -232,7 +240,8 @@ double clickToStill(Watch &watch, Window window, int x0, int y0) {
     const auto start = Clock::now();
     watch.click(window, x0, y0);
     Clock::time_point last = start;
-    watch.waitStill(last);
+    int drawn = 0;
+    watch.waitStill(last, drawn);
     return msBetween(start, last);
 }
 } // namespace
@@ -260,8 +269,20 @@ void printStartupRows() {
     // The two programs take turns, each going first in every other pair, and
     // each pair gives a ratio: the machine's load drifts less within a pair
     // than across the run.
-    std::vector<double> gameFirst, gameStill, minimalFirst, minimalStill, firstRatio, stillRatio,
-        firstBatch, laterBatch;
+    struct Program {
+        std::vector<double> first, still, between, drawnAfter;
+        void add(const Startup &times) {
+            first.push_back(times.firstFrame);
+            still.push_back(times.still);
+            between.push_back(times.still - times.firstFrame);
+            drawnAfter.push_back(times.drawnAfterFirst);
+        }
+        void print(const char *name) const {
+            std::printf("    %-34s%8.1f ms / %8.1f ms / %4.0f in %5.2f ms\n", name, median(first),
+                        median(still), median(drawnAfter), median(between));
+        }
+    } gameRuns, minimalRuns;
+    std::vector<double> firstRatio, stillRatio, firstBatch, laterBatch;
     for (int run = 0; run < kRuns; ++run) {
         for (const bool isGame : {run % 2 == 0, run % 2 != 0}) {
             Startup times{};
@@ -273,8 +294,7 @@ void printStartupRows() {
                     stop(pid);
                 return;
             }
-            (isGame ? gameFirst : minimalFirst).push_back(times.firstFrame);
-            (isGame ? gameStill : minimalStill).push_back(times.still);
+            (isGame ? gameRuns : minimalRuns).add(times);
             if (isGame) {
                 // Switch, Play Again, Switch: where Qt's default font puts them.
                 firstBatch.push_back(clickToStill(watch, window, 165, 307));
@@ -283,17 +303,17 @@ void printStartupRows() {
             }
             stop(pid);
         }
-        firstRatio.push_back(gameFirst.back() / minimalFirst.back());
-        stillRatio.push_back(gameStill.back() / minimalStill.back());
+        firstRatio.push_back(gameRuns.first.back() / minimalRuns.first.back());
+        stillRatio.push_back(gameRuns.still.back() / minimalRuns.still.back());
     }
-    std::printf("start-up on X (Xvfb 1366x768, %s), exec to first frame / to still pixels, "
-                "median of %d:\n",
+    // Between its first frame and its still pixels a window may be drawn
+    // again: how many rectangles, and for how long.
+    std::printf("start-up on X (Xvfb 1366x768, %s), exec to first frame / to still pixels /\n"
+                "rectangles drawn after the first frame, in how long, median of %d:\n",
                 bus.address.empty() ? "no session bus" : "a session bus", kRuns);
-    std::printf("    Trivarro                          %8.1f ms / %8.1f ms\n", median(gameFirst),
-                median(gameStill));
-    std::printf("    Qt window, one label, one button  %8.1f ms / %8.1f ms\n", median(minimalFirst),
-                median(minimalStill));
-    std::printf("    ratio, of each pair               %8.2f    / %8.2f\n", median(firstRatio),
+    gameRuns.print("Trivarro");
+    minimalRuns.print("Qt window, one label, one button");
+    std::printf("    %-34s%8.2f    / %8.2f\n", "ratio, of each pair", median(firstRatio),
                 median(stillRatio));
     std::printf("first 500-game batch of a fresh process, click to still pixels, median of %d: "
                 "%8.1f ms; a later one: %8.1f ms\n",
