@@ -197,6 +197,15 @@ public:
         XSync(x, False);
     }
 
+    // The pointer to the screen's far corner, away from where a new window
+    // shows (the top left), as a player's is on the launcher: a button that
+    // shows under the pointer is drawn again, lit, after the first frame.
+    void pointerAside() {
+        XTestFakeMotionEvent(x, -1, DisplayWidth(x, DefaultScreen(x)) - 1,
+                             DisplayHeight(x, DefaultScreen(x)) - 1, CurrentTime);
+        XSync(x, False);
+    }
+
 private:
     // The next event, if one comes before `deadline`.
     bool next(Clock::time_point deadline) {
@@ -226,6 +235,7 @@ struct Startup {
 bool startOnce(Watch &watch, const std::vector<std::string> &settings, const char *program,
                Startup &times, Window &window, pid_t &pid) {
     Clock::time_point first, last;
+    watch.pointerAside(); // where the last game's clicks left it, over Switch
     const auto start = Clock::now();
     pid = spawn({program}, settings);
     int after = 0;
