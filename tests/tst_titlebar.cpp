@@ -27,6 +27,18 @@ protected:
         return false;
     }
 };
+
+// How many times the widget it watches was painted.
+class PaintCount final : public QObject {
+public:
+    int painted = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        painted += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 } // namespace
 
 class TitleBarTest : public WindowSuite {
@@ -153,7 +165,10 @@ void TitleBarTest::drawsATitleBarWithoutMaximise() {
         QVERIFY2(pixels.pixelColor(1, bottom - scale) != pixels.pixelColor(1, bottom),
                  "no line under the title bar");
     } else if (check == u"icon") {
-        // The icon, where there is one, follows the window's.
+        // The icon, where there is one, follows the window's. Where there is
+        // none, the game's larger sizes, which come after the first frame,
+        // do not draw the bar again: once the window has been drawn with a
+        // door marked for drawing after them, the bar has not been drawn.
         const auto hasIcon = [&](Qt::GlobalColor colour) {
             const QImage pixels = bar->grab().toImage();
             for (int x = 0; x < pixels.width() / 2; ++x)
@@ -162,6 +177,19 @@ void TitleBarTest::drawsATitleBarWithoutMaximise() {
             return false;
         };
         QCOMPARE(hasIcon(Qt::red), icon);
+        activates(t.window); // the bar is drawn again as the window becomes active
+        PaintCount barDrawn, doorDrawn;
+        bar->installEventFilter(&barDrawn);
+        t.button("door1")->installEventFilter(&doorDrawn);
+        QIcon larger = iconOf(Qt::red);
+        QPixmap large(256, 256);
+        large.fill(Qt::red);
+        larger.addPixmap(large);
+        QApplication::setWindowIcon(larger);
+        t.button("door1")->update();
+        QTRY_VERIFY(doorDrawn.painted > 0);
+        if (!icon)
+            QCOMPARE(barDrawn.painted, 0);
         QApplication::setWindowIcon(iconOf(Qt::blue));
         QCOMPARE(hasIcon(Qt::blue), icon);
     } else if (check == u"greys while not active") {

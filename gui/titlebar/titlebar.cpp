@@ -182,9 +182,10 @@ bool TitleBar::replacesQtsOwn(QWidget &window) {
 }
 
 bool TitleBar::event(QEvent *event) {
-    // The icon follows the window's: its larger sizes come after the first
-    // frame. The bar and the window's edge grey while it is not active.
-    if (event->type() == QEvent::WindowIconChange)
+    // The icon follows the window's. Its larger sizes come after the first
+    // frame, and the bar is drawn again for them only where it shows the
+    // icon. The bar and the window's edge grey while it is not active.
+    if (event->type() == QEvent::WindowIconChange && settings.icon)
         update();
     if (event->type() == QEvent::ActivationChange)
         window.update();
