@@ -21,7 +21,9 @@ namespace {
 constexpr int kStandardOutput = 1;
 
 //: The whole of `trivarro --help`. Keep the options and the commands as they are.
-//: "quits" takes the verb of the Exit button and of "Quit the game".
+//: "quits" takes the verb of the Exit button and of "Quit the game". "Besides its
+//: window" means in addition to its window, not next to it: the game shows its
+//: window and also writes the trace.
 const char *const kHelp = QT_TRANSLATE_NOOP(
     "Help", "Usage: trivarro [--help] [--version] [Qt options such as -stylesheet FILE]\n"
             "\n"
@@ -33,7 +35,7 @@ const char *const kHelp = QT_TRANSLATE_NOOP(
             "Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;\n"
             "Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.\n"
             "\n"
-            "Beside the window the game writes a trace to standard output, and the trace\n"
+            "Besides its window, the game writes a trace to standard output, and the trace\n"
             "names the car's door. To keep it out of sight, start the game as\n"
             "    trivarro > trace.txt\n"
             "\n"

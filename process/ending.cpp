@@ -71,7 +71,9 @@ void handOverAll(QueuedTrace &trace) {
 
 // What became of the trace, if not all of it reached the reader.
 void reportTrace(const QueuedTrace &trace) {
-    //: %n is the number of lines, %1 the size of what waited for the reader.
+    //: %n is the number of lines, %1 the size of what waited for the reader. The
+    //: trace's reader is whatever takes the game's standard output, a program or a
+    //: file (trivarro > trace.txt), never a person.
     if (const auto dropped = trace.dropped())
         say(message(QT_TRANSLATE_N_NOOP("Messages", "trace lines dropped: %n; the trace's reader "
                                                     "fell %1 MiB behind"),
@@ -100,6 +102,8 @@ bool firstToEnd() {
         handOverAll(*trace);
         reportTrace(*trace);
     }
+    //: The display is the display server the window is shown through (X11 or
+    //: Wayland), not the monitor.
     say(message(QT_TRANSLATE_NOOP("Messages", "the connection to the display was lost")));
     if (session::endRequested())
         session::endAsRequested();
@@ -243,7 +247,8 @@ QString whyNoWindow() {
         reasons.append(text);
     }
     //: %1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: "DISPLAY=:1", or the
-    //: message "%1 is not set".
+    //: message "%1 is not set". A display is a display server (X11 or Wayland), not
+    //: a monitor.
     if (unreachable && !platformWasChosen)
         return message(QT_TRANSLATE_NOOP("Messages", "no display can be reached (%1, %2)"))
             .arg(describe("DISPLAY"), describe("WAYLAND_DISPLAY"));

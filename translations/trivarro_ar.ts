@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>الاستخدام: trivarro [--help] [--version] [خيارات Qt مثل -stylesheet ملف]
 
 لغز الأبواب الثلاثة. تختبئ سيارة خلف أحد ثلاثة أبواب: اختر بابًا، وشاهد فتح
@@ -242,7 +242,7 @@ More in the manual page: man 6 trivarro
 المفاتيح: 1 و2 و3 لاختيار باب؛ Y للتبديل وN للبقاء؛ Ctrl+N للعب مجددًا؛
 Enter أو المسافة لضغط الزر الذي عليه التركيز؛ Ctrl+Q أو Ctrl+W للخروج.
 
-تكتب اللعبة إلى جانب النافذة سجلًا على المخرج القياسي، ويذكر السجل الباب
+إضافةً إلى النافذة، تكتب اللعبة سجلًا على المخرج القياسي، ويذكر السجل الباب
 الذي تختبئ خلفه السيارة. لإخفائه، شغّل اللعبة هكذا:
     trivarro &gt; trace.txt
 
@@ -262,7 +262,8 @@ Enter أو المسافة لضغط الزر الذي عليه التركيز؛ C
     </message>
     <message>
         <source>the connection to the display was lost</source>
-        <translation>انقطع الاتصال بالشاشة</translation>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
+        <translation>انقطع الاتصال بخادم العرض</translation>
     </message>
     <message>
         <source>%1 is not set</source>
@@ -271,8 +272,8 @@ Enter أو المسافة لضغط الزر الذي عليه التركيز؛ C
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
-        <translation>لا يمكن الوصول إلى أي شاشة (%1، %2)</translation>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
+        <translation>لا يمكن الوصول إلى أي خادم عرض (%1، %2)</translation>
     </message>
     <message>
         <source>the window system did not start</source>
@@ -285,7 +286,7 @@ Enter أو المسافة لضغط الزر الذي عليه التركيز؛ C
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
             <numerusform>لم يُسقط أي سطر من السجل: تأخر قارئ السجل بمقدار %1 ميبيبايت</numerusform>
             <numerusform>أُسقط سطر واحد من السجل: تأخر قارئ السجل بمقدار %1 ميبيبايت</numerusform>

@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>Uso: trivarro [--help] [--version] [opciones de Qt como -stylesheet ARCHIVO]
 
 El acertijo de las tres puertas. Un auto se esconde tras una de tres puertas:
@@ -244,7 +244,7 @@ Teclas: 1, 2 y 3 eligen una puerta; Y cambia de puerta, N se queda con ella;
 Ctrl+N juega de nuevo; Enter o Espacio presiona el botón que tiene el foco;
 Ctrl+Q o Ctrl+W sale.
 
-Junto a la ventana, el juego escribe una traza en la salida estándar, y la
+Además de la ventana, el juego escribe una traza en la salida estándar, y la
 traza dice tras qué puerta está el auto. Para no verla, inicia el juego así:
     trivarro &gt; trace.txt
 
@@ -264,7 +264,8 @@ Más información en la página de manual: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
-        <translation>se perdió la conexión con la pantalla</translation>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
+        <translation>se perdió la conexión con el servidor gráfico</translation>
     </message>
     <message>
         <source>%1 is not set</source>
@@ -273,8 +274,8 @@ Más información en la página de manual: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
-        <translation>no se puede conectar con ninguna pantalla (%1, %2)</translation>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
+        <translation>no se puede conectar con ningún servidor gráfico (%1, %2)</translation>
     </message>
     <message>
         <source>the window system did not start</source>
@@ -287,7 +288,7 @@ Más información en la página de manual: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
             <numerusform>se descartó %n línea de la traza: su lector se quedó %1 MiB atrás</numerusform>
             <numerusform>se descartaron %n líneas de la traza: su lector se quedó %1 MiB atrás</numerusform>

@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>Utilisation&#xa0;: trivarro [--help] [--version]
                       [options de Qt comme -stylesheet FICHIER]
 
@@ -246,7 +246,7 @@ Touches&#xa0;: 1, 2 et 3 choisissent une porte&#xa0;; Y change et N garde&#xa0;;
 rejoue&#xa0;; Entrée ou Espace appuie sur le bouton qui a le focus&#xa0;; Ctrl+Q ou
 Ctrl+W quitte.
 
-À côté de la fenêtre, le jeu écrit une trace sur la sortie standard, et cette
+En plus de sa fenêtre, le jeu écrit une trace sur la sortie standard, et cette
 trace indique la porte derrière laquelle se trouve la voiture. Pour ne pas la
 voir, lancez le jeu ainsi&#xa0;:
     trivarro &gt; trace.txt
@@ -267,6 +267,7 @@ Plus d’informations dans la page de manuel&#xa0;: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
         <translation>la connexion à l’affichage a été perdue</translation>
     </message>
     <message>
@@ -276,7 +277,7 @@ Plus d’informations dans la page de manuel&#xa0;: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
         <translation>aucun affichage n’est joignable (%1, %2)</translation>
     </message>
     <message>
@@ -290,7 +291,7 @@ Plus d’informations dans la page de manuel&#xa0;: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
             <numerusform>%n ligne de la trace a été perdue&#xa0;: le lecteur de la trace avait %1 Mio de retard</numerusform>
             <numerusform>%n lignes de la trace ont été perdues&#xa0;: le lecteur de la trace avait %1 Mio de retard</numerusform>

@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>שימוש: trivarro [--help] [--version] [אפשרויות Qt כמו -stylesheet קובץ]
 
 חידת שלוש הדלתות. מכונית מסתתרת מאחורי אחת משלוש דלתות: בוחרים דלת, רואים
@@ -242,7 +242,7 @@ More in the manual page: man 6 trivarro
 מקשים: 1, 2 ו־3 בוחרים דלת; Y מחליף ו־N נשאר; Ctrl+N פותח משחק נוסף;
 Enter או רווח לוחצים על הכפתור שבפוקוס; Ctrl+Q או Ctrl+W יוצאים.
 
-לצד החלון המשחק כותב יומן לפלט התקני, והיומן מגלה מאחורי איזו דלת המכונית.
+מלבד החלון, המשחק כותב גם יומן לפלט התקני, והיומן מגלה מאחורי איזו דלת המכונית.
 כדי לא לראות אותו, מפעילים את המשחק כך:
     trivarro &gt; trace.txt
 
@@ -262,6 +262,7 @@ Enter או רווח לוחצים על הכפתור שבפוקוס; Ctrl+Q או C
     </message>
     <message>
         <source>the connection to the display was lost</source>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
         <translation>החיבור לתצוגה אבד</translation>
     </message>
     <message>
@@ -271,7 +272,7 @@ Enter או רווח לוחצים על הכפתור שבפוקוס; Ctrl+Q או C
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
         <translation>אין אפשרות להגיע לאף תצוגה (%1, %2)</translation>
     </message>
     <message>
@@ -285,7 +286,7 @@ Enter או רווח לוחצים על הכפתור שבפוקוס; Ctrl+Q או C
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
             <numerusform>נזרקה שורת יומן אחת: קורא היומן פיגר ב־%1 MiB</numerusform>
             <numerusform>%n שורות יומן נזרקו: קורא היומן פיגר ב־%1 MiB</numerusform>

@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>Uso: trivarro [--help] [--version] [opzioni di Qt come -stylesheet FILE]
 
 L’enigma delle tre porte. Un’auto è nascosta dietro una di tre porte: scegli
@@ -244,7 +244,7 @@ Tasti: 1, 2 e 3 scelgono una porta; Y cambia la porta e N la tiene; Ctrl+N
 gioca ancora; Invio o Spazio premono il pulsante che ha il focus; Ctrl+Q o
 Ctrl+W escono.
 
-Accanto alla finestra il gioco scrive una traccia sullo standard output, e la
+Oltre alla finestra, il gioco scrive una traccia sullo standard output, e la
 traccia indica dietro quale porta c’è l’auto. Per non vederla, avvia il
 gioco così:
     trivarro &gt; trace.txt
@@ -265,7 +265,8 @@ Maggiori informazioni nella pagina di manuale: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
-        <translation>la connessione allo schermo è stata persa</translation>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
+        <translation>la connessione al server grafico si è interrotta</translation>
     </message>
     <message>
         <source>%1 is not set</source>
@@ -274,8 +275,8 @@ Maggiori informazioni nella pagina di manuale: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
-        <translation>nessuno schermo raggiungibile (%1, %2)</translation>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
+        <translation>nessun server grafico raggiungibile (%1, %2)</translation>
     </message>
     <message>
         <source>the window system did not start</source>
@@ -288,7 +289,7 @@ Maggiori informazioni nella pagina di manuale: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
             <numerusform>%n riga della traccia è stata scartata: il lettore della traccia era indietro di %1 MiB</numerusform>
             <numerusform>%n righe della traccia sono state scartate: il lettore della traccia era indietro di %1 MiB</numerusform>

@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>使い方: trivarro [--help] [--version]
                  [-stylesheet ファイル などの Qt オプション]
 
@@ -242,8 +242,8 @@ More in the manual page: man 6 trivarro
 することもできます。
 
 キー: 1、2、3 でドアを選びます。Y で替え、N でそのままにします。Ctrl+N で
-もう一度。Enter か Space でフォーカスのあるボタンを押します。Ctrl+Q か
-Ctrl+W で終了します。
+もう一度。Enter キーかスペースキーでフォーカスのあるボタンを押します。
+Ctrl+Q か Ctrl+W で終了します。
 
 ゲームはウィンドウとは別に標準出力へ記録を書き、その記録には車のあるドアが
 書かれています。見えないようにするには、次のように起動してください:
@@ -265,6 +265,7 @@ Ctrl+W で終了します。
     </message>
     <message>
         <source>the connection to the display was lost</source>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
         <translation>ディスプレイとの接続が切れました</translation>
     </message>
     <message>
@@ -274,7 +275,7 @@ Ctrl+W で終了します。
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
         <translation>どのディスプレイにも接続できません (%1, %2)</translation>
     </message>
     <message>
@@ -288,9 +289,9 @@ Ctrl+W で終了します。
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
-            <numerusform>記録の %n 行を破棄しました: 記録の読み手が %1 MiB 遅れました</numerusform>
+            <numerusform>記録の %n 行を破棄しました: 記録を読み取る側が %1 MiB 遅れました</numerusform>
         </translation>
     </message>
 </context>

@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>사용법: trivarro [--help] [--version] [-stylesheet 파일 같은 Qt 옵션]
 
 문 세 개 퍼즐입니다. 문 세 개 중 하나 뒤에 자동차가 숨어 있습니다. 문을
@@ -240,9 +240,9 @@ More in the manual page: man 6 trivarro
 정합니다. 게임은 승, 패, 승률을 기록하고, 한 가지 전략으로 500판을 한 번에
 플레이할 수도 있습니다.
 
-키: 1, 2, 3은 문을 고릅니다. Y는 바꾸고 N은 그대로 둡니다. Ctrl+N은 다시
-하기, Enter나 Space는 포커스가 있는 버튼을 누릅니다. Ctrl+Q나 Ctrl+W는
-끝냅니다.
+키: 1, 2, 3은 문을 고릅니다. Y는 바꾸고 N은 그대로 둡니다. Ctrl+N은 새 판을
+시작하고, Enter 키나 스페이스바는 포커스가 있는 버튼을 누릅니다. Ctrl+Q나
+Ctrl+W는 끝냅니다.
 
 게임은 창과 별도로 표준 출력에 기록을 쓰며, 그 기록에는 자동차가 있는 문이
 나옵니다. 보이지 않게 하려면 이렇게 실행하십시오:
@@ -264,6 +264,7 @@ More in the manual page: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
         <translation>디스플레이와의 연결이 끊어졌습니다</translation>
     </message>
     <message>
@@ -273,7 +274,7 @@ More in the manual page: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
         <translation>어떤 디스플레이에도 연결할 수 없습니다 (%1, %2)</translation>
     </message>
     <message>
@@ -287,7 +288,7 @@ More in the manual page: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
             <numerusform>기록 %n줄을 버렸습니다: 기록을 읽는 쪽이 %1 MiB 뒤처졌습니다</numerusform>
         </translation>

@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>Gebruik: trivarro [--help] [--version] [Qt-opties zoals -stylesheet BESTAND]
 
 De driedeurenpuzzel. Achter een van drie deuren staat een auto: kies een deur,
@@ -244,9 +244,9 @@ Toetsen: 1, 2 en 3 kiezen een deur; Y wisselt en N blijft; Ctrl+N speelt
 opnieuw; Enter of spatie drukt op de knop met de focus; Ctrl+Q of Ctrl+W
 sluit af.
 
-Naast het venster schrijft het spel een logboek naar de standaarduitvoer, en
-dat logboek noemt de deur waarachter de auto staat. Wie het niet wil zien,
-start het spel zo:
+Het spel toont niet alleen een venster, maar schrijft ook een logboek naar de
+standaarduitvoer, en dat logboek noemt de deur waarachter de auto staat. Wie
+het niet wil zien, start het spel zo:
     trivarro &gt; trace.txt
 
   --help     deze hulp tonen en stoppen
@@ -265,7 +265,8 @@ Meer informatie op de handleidingpagina: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
-        <translation>de verbinding met het beeldscherm is verbroken</translation>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
+        <translation>de verbinding met de displayserver is verbroken</translation>
     </message>
     <message>
         <source>%1 is not set</source>
@@ -274,8 +275,8 @@ Meer informatie op de handleidingpagina: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
-        <translation>geen beeldscherm bereikbaar (%1, %2)</translation>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
+        <translation>geen displayserver bereikbaar (%1, %2)</translation>
     </message>
     <message>
         <source>the window system did not start</source>
@@ -288,10 +289,10 @@ Meer informatie op de handleidingpagina: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
-            <numerusform>%n regel van het logboek is weggegooid: de lezer van het logboek liep %1 MiB achter</numerusform>
-            <numerusform>%n regels van het logboek zijn weggegooid: de lezer van het logboek liep %1 MiB achter</numerusform>
+            <numerusform>%n regel van het logboek is weggegooid: de lezende kant liep %1 MiB achter</numerusform>
+            <numerusform>%n regels van het logboek zijn weggegooid: de lezende kant liep %1 MiB achter</numerusform>
         </translation>
     </message>
 </context>

@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>Użycie: trivarro [--help] [--version] [opcje Qt, np. -stylesheet PLIK]
 
 Zagadka trojga drzwi. Za jednymi z trojga drzwi stoi samochód: wybierz drzwi,
@@ -244,7 +244,7 @@ Klawisze: 1, 2 i 3 wybierają drzwi; Y zmienia wybór, a N przy nim zostaje;
 Ctrl+N gra ponownie; Enter lub spacja naciska aktywny przycisk; Ctrl+Q lub
 Ctrl+W kończy grę.
 
-Obok okna gra zapisuje dziennik na standardowe wyjście, a dziennik zdradza
+Oprócz okna gra zapisuje dziennik na standardowe wyjście, a dziennik zdradza
 drzwi z samochodem. Żeby go nie widzieć, uruchom grę tak:
     trivarro &gt; trace.txt
 
@@ -264,6 +264,7 @@ Więcej na stronie podręcznika: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
         <translation>utracono połączenie z ekranem</translation>
     </message>
     <message>
@@ -273,7 +274,7 @@ Więcej na stronie podręcznika: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
         <translation>nie można połączyć się z żadnym ekranem (%1, %2)</translation>
     </message>
     <message>
@@ -287,11 +288,11 @@ Więcej na stronie podręcznika: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
-            <numerusform>odrzucono %n wiersz dziennika: czytelnik dziennika został %1 MiB w tyle</numerusform>
-            <numerusform>odrzucono %n wiersze dziennika: czytelnik dziennika został %1 MiB w tyle</numerusform>
-            <numerusform>odrzucono %n wierszy dziennika: czytelnik dziennika został %1 MiB w tyle</numerusform>
+            <numerusform>odrzucono %n wiersz dziennika: strona odczytująca dziennik została %1 MiB w tyle</numerusform>
+            <numerusform>odrzucono %n wiersze dziennika: strona odczytująca dziennik została %1 MiB w tyle</numerusform>
+            <numerusform>odrzucono %n wierszy dziennika: strona odczytująca dziennik została %1 MiB w tyle</numerusform>
         </translation>
     </message>
 </context>

@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>Uso: trivarro [--help] [--version] [opções do Qt como -stylesheet ARQUIVO]
 
 O enigma das três portas. Um carro está escondido atrás de uma de três portas:
@@ -243,7 +243,7 @@ jogar 500 partidas de uma vez com uma só estratégia.
 Teclas: 1, 2 e 3 escolhem uma porta; Y troca e N fica; Ctrl+N joga de novo;
 Enter ou Espaço aperta o botão com o foco; Ctrl+Q ou Ctrl+W sai.
 
-Ao lado da janela, o jogo escreve um registro na saída padrão, e o registro
+Além da janela, o jogo escreve um registro na saída padrão, e o registro
 revela qual é a porta do carro. Para não vê-lo, inicie o jogo assim:
     trivarro &gt; trace.txt
 
@@ -263,6 +263,7 @@ Mais informações na página de manual: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
         <translation>a conexão com a tela foi perdida</translation>
     </message>
     <message>
@@ -272,7 +273,7 @@ Mais informações na página de manual: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
         <translation>não é possível acessar nenhuma tela (%1, %2)</translation>
     </message>
     <message>
@@ -286,7 +287,7 @@ Mais informações na página de manual: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
             <numerusform>%n linha do registro foi descartada: o leitor do registro ficou %1 MiB para trás</numerusform>
             <numerusform>%n linhas do registro foram descartadas: o leitor do registro ficou %1 MiB para trás</numerusform>

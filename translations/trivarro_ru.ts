@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>Использование: trivarro [--help] [--version]
                         [параметры Qt, например -stylesheet ФАЙЛ]
 
@@ -245,7 +245,7 @@ More in the manual page: man 6 trivarro
 играть снова; Enter или пробел нажимают кнопку в фокусе; Ctrl+Q или Ctrl+W —
 выход.
 
-Рядом с окном игра пишет журнал в стандартный вывод, и в журнале указана
+Помимо окна, игра пишет журнал в стандартный вывод, и в журнале указана
 дверь с автомобилем. Чтобы не видеть его, запускайте игру так:
     trivarro &gt; trace.txt
 
@@ -265,6 +265,7 @@ More in the manual page: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
         <translation>соединение с дисплеем потеряно</translation>
     </message>
     <message>
@@ -274,7 +275,7 @@ More in the manual page: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
         <translation>ни один дисплей недоступен (%1, %2)</translation>
     </message>
     <message>
@@ -288,11 +289,11 @@ More in the manual page: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
-            <numerusform>отброшена %n строка журнала: читатель журнала отстал на %1 МиБ</numerusform>
-            <numerusform>отброшены %n строки журнала: читатель журнала отстал на %1 МиБ</numerusform>
-            <numerusform>отброшено %n строк журнала: читатель журнала отстал на %1 МиБ</numerusform>
+            <numerusform>отброшена %n строка журнала: читающая сторона отстала на %1 МиБ</numerusform>
+            <numerusform>отброшены %n строки журнала: читающая сторона отстала на %1 МиБ</numerusform>
+            <numerusform>отброшено %n строк журнала: читающая сторона отстала на %1 МиБ</numerusform>
         </translation>
     </message>
 </context>

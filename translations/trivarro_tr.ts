@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>Kullanım: trivarro [--help] [--version] [-stylesheet DOSYA gibi Qt seçenekleri]
 
 Üç kapı bulmacası. Üç kapıdan birinin arkasında bir araba var: bir kapı seç,
@@ -243,7 +243,7 @@ stratejiyle art arda 500 oyun da oynayabilir.
 Tuşlar: 1, 2 ve 3 bir kapı seçer; Y değiştirir, N kalır; Ctrl+N yeniden
 oynar; Enter ya da Boşluk odaktaki düğmeye basar; Ctrl+Q ya da Ctrl+W çıkar.
 
-Oyun, pencerenin yanında standart çıktıya bir kayıt yazar ve bu kayıt
+Oyun, pencerenin yanı sıra standart çıktıya bir kayıt yazar ve bu kayıt
 arabanın hangi kapının arkasında olduğunu söyler. Görmemek için oyunu
 şöyle başlat:
     trivarro &gt; trace.txt
@@ -264,6 +264,7 @@ Daha fazlası kılavuz sayfasında: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
         <translation>ekran bağlantısı koptu</translation>
     </message>
     <message>
@@ -273,7 +274,7 @@ Daha fazlası kılavuz sayfasında: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
         <translation>hiçbir ekrana ulaşılamıyor (%1, %2)</translation>
     </message>
     <message>
@@ -287,9 +288,9 @@ Daha fazlası kılavuz sayfasında: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
-            <numerusform>%n kayıt satırı atıldı: kaydın okuyucusu %1 MiB geride kaldı</numerusform>
+            <numerusform>%n kayıt satırı atıldı: kaydı okuyan taraf %1 MiB geride kaldı</numerusform>
         </translation>
     </message>
 </context>

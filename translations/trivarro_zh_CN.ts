@@ -223,7 +223,7 @@ with one strategy.
 Keys: 1, 2 and 3 pick a door; Y switches and N stays; Ctrl+N plays again;
 Return or Space presses the button with the focus; Ctrl+Q or Ctrl+W quits.
 
-Beside the window the game writes a trace to standard output, and the trace
+Besides its window, the game writes a trace to standard output, and the trace
 names the car&apos;s door. To keep it out of sight, start the game as
     trivarro &gt; trace.txt
 
@@ -232,7 +232,7 @@ names the car&apos;s door. To keep it out of sight, start the game as
 
 More in the manual page: man 6 trivarro
 </source>
-        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;.</extracomment>
+        <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>用法：trivarro [--help] [--version] [Qt 选项，例如 -stylesheet 文件]
 
 三门问题。一辆汽车藏在三扇门中的一扇后面：先选一扇门，看着一扇空门被打开，
@@ -262,7 +262,8 @@ More in the manual page: man 6 trivarro
     </message>
     <message>
         <source>the connection to the display was lost</source>
-        <translation>与显示器的连接已断开</translation>
+        <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
+        <translation>与显示服务器的连接已断开</translation>
     </message>
     <message>
         <source>%1 is not set</source>
@@ -271,8 +272,8 @@ More in the manual page: man 6 trivarro
     </message>
     <message>
         <source>no display can be reached (%1, %2)</source>
-        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;.</extracomment>
-        <translation>无法连接到任何显示器（%1，%2）</translation>
+        <extracomment>%1 and %2 say what DISPLAY and WAYLAND_DISPLAY are: &quot;DISPLAY=:1&quot;, or the message &quot;%1 is not set&quot;. A display is a display server (X11 or Wayland), not a monitor.</extracomment>
+        <translation>无法连接到任何显示服务器（%1，%2）</translation>
     </message>
     <message>
         <source>the window system did not start</source>
@@ -285,7 +286,7 @@ More in the manual page: man 6 trivarro
     </message>
     <message numerus="yes">
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
-        <extracomment>%n is the number of lines, %1 the size of what waited for the reader.</extracomment>
+        <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
             <numerusform>丢弃了 %n 行记录：记录的读取方落后了 %1 MiB</numerusform>
         </translation>
