@@ -16,7 +16,7 @@
     <message>
         <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
         <extracomment>The description, second paragraph: the buttons &quot;Switch&quot; and &quot;No Switch&quot; each play 500 games with one strategy; the odds are each strategy&apos;s chances of winning, as the results show them.</extracomment>
-        <translation>يلعب زرّان 500 جولة دفعة واحدة، مع التبديل دائمًا أو دونه أبدًا، لترى حقيقة الاحتمالات.</translation>
+        <translation>يلعب زرّان 500 جولة دفعة واحدة، بالتبديل دائمًا أو دون تبديل أبدًا، لترى حقيقة الاحتمالات.</translation>
     </message>
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
@@ -39,7 +39,7 @@
     <message>
         <source>Pick a door, switch or stay, and see if you win the car</source>
         <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
-        <translation>اختيار باب، ثم التبديل أو البقاء، ومعرفة ما إذا كنت ستربح السيارة</translation>
+        <translation>اختر بابًا، ثم بدّل أو ابقَ، وانظر هل تربح السيارة</translation>
     </message>
     <message>
         <source>puzzle;doors;switch;probability;</source>

@@ -39,7 +39,7 @@
     <message>
         <source>Pick a door, switch or stay, and see if you win the car</source>
         <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
-        <translation>ドアを選び、替えるかそのままにするかを決めて、車が当たるか確かめよう</translation>
+        <translation>ドアを選び、替えるかそのままにするかを決めて、車が当たるか確かめましょう</translation>
     </message>
     <message>
         <source>puzzle;doors;switch;probability;</source>

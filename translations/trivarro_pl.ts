@@ -11,7 +11,7 @@
     <message>
         <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Za jednymi z trojga drzwi stoi samochód. Wybierz drzwi; gra otwiera jedne z dwóch pozostałych, nigdy te z samochodem, i pyta, czy chcesz zmienić wybór na drzwi wciąż zamknięte. Potem pokazuje, czy wygrywasz samochód, i liczy wygrane, przegrane oraz procent wygranych.</translation>
+        <translation>Za jednymi z trojga drzwi stoi samochód. Wybierz drzwi; gra otwiera jedne z dwojga pozostałych, nigdy te z samochodem, i pyta, czy chcesz zmienić wybór na drzwi wciąż zamknięte. Potem pokazuje, czy wygrywasz samochód, i liczy wygrane, przegrane oraz procent wygranych.</translation>
     </message>
     <message>
         <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
@@ -39,7 +39,7 @@
     <message>
         <source>Pick a door, switch or stay, and see if you win the car</source>
         <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
-        <translation>Wybierz drzwi, zmień wybór albo zostań i zobacz, czy wygrasz samochód</translation>
+        <translation>Wybierz drzwi, zmień wybór albo zostań przy swoim i zobacz, czy wygrasz samochód</translation>
     </message>
     <message>
         <source>puzzle;doors;switch;probability;</source>

@@ -11,7 +11,7 @@
     <message>
         <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Üç kapıdan birinin arkasında bir araba var. Bir kapı seç; oyun diğer ikisinden birini, asla arabanınkini değil, açar ve seçimini hâlâ kapalı olan kapıyla değiştirmek isteyip istemediğini sorar. Ardından arabayı kazanıp kazanmadığını gösterir ve galibiyetlerin, mağlubiyetlerin ve galibiyet yüzdesinin kaydını tutar.</translation>
+        <translation>Üç kapıdan birinin arkasında bir araba var. Bir kapı seç; oyun diğer iki kapıdan arkasında araba olmayan birini açar ve seçimini hâlâ kapalı olan kapıyla değiştirmek isteyip istemediğini sorar. Ardından arabayı kazanıp kazanmadığını gösterir ve galibiyetlerin, mağlubiyetlerin ve galibiyet yüzdesinin kaydını tutar.</translation>
     </message>
     <message>
         <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
@@ -125,7 +125,7 @@
     <message>
         <source>Auto play 500 games:</source>
         <extracomment>Stands before the two buttons that each play 500 games at once with one strategy.</extracomment>
-        <translation>500 oyunu otomatik oyna:</translation>
+        <translation>500 oyun otomatik oyna:</translation>
     </message>
     <message>
         <source>Switch</source>

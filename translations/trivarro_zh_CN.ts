@@ -6,7 +6,7 @@
     <message>
         <source>The three-door switching puzzle</source>
         <extracomment>The line a software centre shows under the game&apos;s name: the same words as the first sentence about the game in its help text, &quot;The three-door switching puzzle.&quot;</extracomment>
-        <translation>三门问题游戏</translation>
+        <translation>三门问题</translation>
     </message>
     <message>
         <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
