@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace {
 // Where the build puts the game's translations: in the program itself.
@@ -18,8 +19,37 @@ const QString kPrefix = QStringLiteral("trivarro_");
 [[maybe_unused]] const char *const kDirection =
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
+// Spanish as the Americas write it: Latin America's (es_419), not Spain's
+// (es), in the countries whose Spanish Unicode's locale data (CLDR) counts
+// as Latin America's, from Mexico and the United States to Argentina.
+bool latinAmericanSpanish(const QLocale &locale) {
+    using T = QLocale::Territory;
+    static constexpr T americas[] = {
+        T::LatinAmerica, T::Argentina,  T::Belize,    T::Bolivia,  T::Brazil,
+        T::Chile,        T::Colombia,   T::CostaRica, T::Cuba,     T::DominicanRepublic,
+        T::Ecuador,      T::ElSalvador, T::Guatemala, T::Honduras, T::Mexico,
+        T::Nicaragua,    T::Panama,     T::Paraguay,  T::Peru,     T::PuertoRico,
+        T::UnitedStates, T::Uruguay,    T::Venezuela,
+    };
+    return locale.language() == QLocale::Spanish &&
+           std::find(std::begin(americas), std::end(americas), locale.territory()) !=
+               std::end(americas);
+}
+
+// The first of the locale's languages that the game has a translation for.
+// Qt would take Spain's Spanish for "es-MX", as it falls back from "es-MX"
+// (and from "es-419", by way of "es-Latn-419") to "es": a Spanish of the
+// Americas looks for Latin America's by its name first.
 bool loadGame(QTranslator &translator, const QLocale &locale) {
-    return translator.load(locale, QStringLiteral("trivarro"), QStringLiteral("_"), kTranslations);
+    for (const QString &language : locale.uiLanguages()) {
+        const QLocale one(language);
+        if (latinAmericanSpanish(one) &&
+            translator.load(kPrefix + QStringLiteral("es_419"), kTranslations))
+            return true;
+        if (translator.load(one, QStringLiteral("trivarro"), QStringLiteral("_"), kTranslations))
+            return true;
+    }
+    return false;
 }
 } // namespace
 

@@ -11,9 +11,10 @@ class QCoreApplication;
 
 // The player's language: the game speaks the first of the desktop's languages
 // (QLocale::uiLanguages(): on Linux LANGUAGE, LC_ALL, LC_MESSAGES and LANG; on
-// Windows the display language) that it has a translation for, and Qt's own
-// texts (a scroll bar's menu) follow where Qt has one. Without one, with
-// LANG=C, or with a translation that cannot be read, it speaks English. A
+// Windows the display language) that it has a translation for (Spanish:
+// Latin America's in the Americas, Spain's elsewhere), and Qt's own texts (a
+// scroll bar's menu) follow where Qt has one. Without one, with LANG=C, or
+// with a translation that cannot be read, it speaks English. A
 // right-to-left language mirrors the window, as its translation says. The
 // trace never changes: it is not the player's to read.
 class Language {

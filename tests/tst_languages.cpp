@@ -66,6 +66,7 @@ QString percentAs(const QString &language, int whole) {
     static const QHash<QString, QString> patterns{
         {QStringLiteral("de"), QStringLiteral("%1\u00a0%")},
         {QStringLiteral("es"), QStringLiteral("%1\u00a0%")},
+        {QStringLiteral("es_419"), QStringLiteral("%1\u00a0%")},
         {QStringLiteral("fr"), QStringLiteral("%1\u00a0%")},
         {QStringLiteral("ru"), QStringLiteral("%1\u00a0%")},
         {QStringLiteral("tr"), QStringLiteral("%%1")},
@@ -80,6 +81,8 @@ class LanguagesTest : public WindowSuite {
 private slots:
     void countsInEachLanguagesPluralForms_data();
     void countsInEachLanguagesPluralForms();
+    void speaksSpanishAsItsReadersWriteIt_data();
+    void speaksSpanishAsItsReadersWriteIt();
     void speaksEachLanguage_data();
     void speaksEachLanguage();
 };
@@ -122,6 +125,33 @@ void LanguagesTest::countsInEachLanguagesPluralForms() {
         std::uint64_t(count), QLocale(language));
     QCOMPARE(message.section(u':', 0, 0), said);
     QVERIFY2(message.contains(QString::number(count)) || count <= 2, qPrintable(message));
+}
+
+void LanguagesTest::speaksSpanishAsItsReadersWriteIt_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("file"); // the translation it speaks
+    for (const char *locale : {"es_MX", "es_AR", "es_US", "es_419"})
+        QTest::newRow(locale) << QString::fromLatin1(locale) << QStringLiteral("es_419");
+    for (const char *locale : {"es_ES", "es", "es_IC"})
+        QTest::newRow(locale) << QString::fromLatin1(locale) << QStringLiteral("es");
+}
+
+// A player in the Americas reads Latin America's Spanish, one in Spain (and
+// the Canary Islands) Spain's, which differ in what a win says.
+void LanguagesTest::speaksSpanishAsItsReadersWriteIt() {
+    QFETCH(QString, locale);
+    QFETCH(QString, file);
+    const auto won = [](const QString &in) {
+        QTranslator translation;
+        return translation.load(QStringLiteral(":/i18n/trivarro_") + in)
+                   ? translation.translate("GameWindow", "YOU WON A CAR!")
+                   : QString();
+    };
+    const QString spain = won(QStringLiteral("es"));
+    const QString latinAmerica = won(QStringLiteral("es_419"));
+    QVERIFY(!spain.isEmpty() && !latinAmerica.isEmpty() && spain != latinAmerica);
+    QCOMPARE(Language::outsideWindow("GameWindow", "YOU WON A CAR!", {}, QLocale(locale)),
+             won(file));
 }
 
 void LanguagesTest::speaksEachLanguage_data() {

@@ -11,7 +11,7 @@
     <message>
         <source>A car hides behind one of three doors. Pick a door; the game opens one of the other two, never the car&apos;s, and asks whether you want to switch to the door still closed. Then it shows whether you won the car and keeps a running score of wins, losses and the win percentage.</source>
         <extracomment>The software centre&apos;s description of the game, first paragraph: how a game goes.</extracomment>
-        <translation>Un auto se esconde tras una de tres puertas. Elige una puerta; el juego abre una de las otras dos, nunca la del auto, y te pregunta si quieres cambiar a la que sigue cerrada. Luego muestra si ganaste el auto y lleva la cuenta de victorias, derrotas y el porcentaje de victorias.</translation>
+        <translation>Un automóvil se esconde tras una de tres puertas. Elige una puerta; el juego abre una de las otras dos, nunca la del automóvil, y te pregunta si quieres cambiar a la que sigue cerrada. Luego muestra si ganas el automóvil y lleva la cuenta de victorias, derrotas y el porcentaje de victorias.</translation>
     </message>
     <message>
         <source>Two buttons play 500 games in one go, always switching or never switching, so you can see what the odds really are.</source>
@@ -21,7 +21,7 @@
     <message>
         <source>The game is played with the mouse or with the keyboard alone: 1, 2 and 3 pick a door, Y and N answer, and a screen reader speaks every move.</source>
         <extracomment>The description, third paragraph. The keys stay as they are. A move is any step of a game: a pick, an answer. A screen reader is any program that reads the screen aloud, such as Orca or NVDA.</extracomment>
-        <translation>Se juega con el mouse o solo con el teclado: 1, 2 y 3 eligen una puerta, con Y o N se responde, y un lector de pantalla anuncia cada jugada.</translation>
+        <translation>Se juega haciendo clic o solo con el teclado: 1, 2 y 3 eligen una puerta, con Y o N se responde, y un lector de pantalla anuncia cada jugada.</translation>
     </message>
     <message>
         <source>The game asking whether to switch doors</source>
@@ -39,7 +39,7 @@
     <message>
         <source>Pick a door, switch or stay, and see if you win the car</source>
         <extracomment>The menu&apos;s tool tip for the game: what a player does in it, in one short line, speaking to the player as the window does.</extracomment>
-        <translation>Elige una puerta, cambia o quédate, y mira si ganas el auto</translation>
+        <translation>Elige una puerta, cambia o quédate, y mira si ganas el automóvil</translation>
     </message>
     <message>
         <source>puzzle;doors;switch;probability;</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Set wins and losses back to zero</source>
-        <translation>Poner victorias y derrotas en cero</translation>
+        <translation>Poner a cero las victorias y las derrotas</translation>
     </message>
     <message>
         <source>Door 1</source>
@@ -172,12 +172,12 @@
     <message>
         <source>YOU WON A CAR!</source>
         <extracomment>Shown in capitals when the door the player ends with hides the car. Say it and &quot;YOU LOSE!&quot; in the same tense and with the same politeness.</extracomment>
-        <translation>¡GANASTE UN AUTO!</translation>
+        <translation>¡HAS GANADO UN COCHE!</translation>
     </message>
     <message>
         <source>YOU LOSE!</source>
         <extracomment>Shown in capitals when the door the player ends with does not hide the car. Say it and &quot;YOU WON A CAR!&quot; in the same tense and with the same politeness.</extracomment>
-        <translation>¡PERDISTE!</translation>
+        <translation>¡HAS PERDIDO!</translation>
     </message>
     <message>
         <source>Door #%1 selected. #%2 removed</source>
@@ -235,17 +235,17 @@ More in the manual page: man 6 trivarro
         <extracomment>The whole of `trivarro --help`. Keep the options and the commands as they are. &quot;quits&quot; takes the verb of the Exit button and of &quot;Quit the game&quot;. &quot;Besides its window&quot; means in addition to its window, not next to it: the game shows its window and also writes the trace.</extracomment>
         <translation>Uso: trivarro [--help] [--version] [opciones de Qt como -stylesheet ARCHIVO]
 
-El acertijo de las tres puertas. Un auto se esconde tras una de tres puertas:
+El acertijo de las tres puertas. Un coche se esconde tras una de tres puertas:
 elige una puerta, mira cómo se abre una puerta perdedora y luego cambia o
 quédate. El juego lleva la cuenta de victorias, derrotas y el porcentaje de
 victorias, y puede jugar 500 partidas seguidas con una sola estrategia.
 
 Teclas: 1, 2 y 3 eligen una puerta; Y cambia de puerta, N se queda con ella;
-Ctrl+N juega de nuevo; Enter o Espacio presiona el botón que tiene el foco;
+Ctrl+N juega de nuevo; Intro o Espacio pulsa el botón que tiene el foco;
 Ctrl+Q o Ctrl+W sale.
 
 Además de la ventana, el juego escribe una traza en la salida estándar, y la
-traza dice tras qué puerta está el auto. Para no verla, inicia el juego así:
+traza dice tras qué puerta está el coche. Para no verla, inicia el juego así:
     trivarro &gt; trace.txt
 
   --help     mostrar esta ayuda y salir
@@ -260,12 +260,12 @@ Más información en la página de manual: man 6 trivarro
     <message>
         <source>the trace stopped at line %1: %2</source>
         <extracomment>%1 is the number of the first trace line not written, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>la traza se detuvo en la línea %1: %2</translation>
+        <translation>la traza se ha detenido en la línea %1: %2</translation>
     </message>
     <message>
         <source>the connection to the display was lost</source>
         <extracomment>The display is the display server the window is shown through (X11 or Wayland), not the monitor.</extracomment>
-        <translation>se perdió la conexión con el servidor gráfico</translation>
+        <translation>se ha perdido la conexión con el servidor gráfico</translation>
     </message>
     <message>
         <source>%1 is not set</source>
@@ -279,7 +279,7 @@ Más información en la página de manual: man 6 trivarro
     </message>
     <message>
         <source>the window system did not start</source>
-        <translation>el sistema de ventanas no se inició</translation>
+        <translation>el sistema de ventanas no se ha iniciado</translation>
     </message>
     <message>
         <source>cannot open a window: %1</source>
@@ -290,8 +290,8 @@ Más información en la página de manual: man 6 trivarro
         <source>trace lines dropped: %n; the trace&apos;s reader fell %1 MiB behind</source>
         <extracomment>%n is the number of lines, %1 the size of what waited for the reader. The trace&apos;s reader is whatever takes the game&apos;s standard output, a program or a file (trivarro &gt; trace.txt), never a person.</extracomment>
         <translation>
-            <numerusform>se descartó %n línea de la traza: su lector se quedó %1 MiB atrás</numerusform>
-            <numerusform>se descartaron %n líneas de la traza: su lector se quedó %1 MiB atrás</numerusform>
+            <numerusform>se ha descartado %n línea de la traza: su lector se ha quedado %1 MiB atrás</numerusform>
+            <numerusform>se han descartado %n líneas de la traza: su lector se ha quedado %1 MiB atrás</numerusform>
         </translation>
     </message>
 </context>
