@@ -160,8 +160,9 @@ done
 grep -Eqx 'trivarro [0-9]+\.[0-9]+\.[0-9]+' "$work/out" || fail "--version: $(cat "$work/out")"
 ok "--help and --version"
 
-# --help, in every language the game speaks, is translated and fits an
-# 80-column terminal, a CJK character counting as two columns.
+# --help, in every language the game speaks, is translated, key names too
+# (Return and Space as the language's keyboards and manuals write them), and
+# fits an 80-column terminal, a CJK character counting as two columns.
 english=$("$game" --help)
 wide=
 for ts in "$(dirname "$0")"/../translations/trivarro_*.ts; do
@@ -171,9 +172,10 @@ for ts in "$(dirname "$0")"/../translations/trivarro_*.ts; do
     width=$(LC_ALL=C.UTF-8 wc -L <"$work/out")
     [ "$width" -le 80 ] || wide="$wide $language ($width columns)"
     [ "$(cat "$work/out")" != "$english" ] || wide="$wide $language (in English)"
+    ! LC_ALL=C grep -Eq '\<(Return|Space)\>' "$work/out" || wide="$wide $language (keys in English)"
 done
 if [ -z "$wide" ]; then
-    ok "--help fits 80 columns in every language"
+    ok "--help is translated and fits 80 columns in every language"
 else
     fail "--help in:$wide"
 fi
