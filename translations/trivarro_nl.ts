@@ -62,7 +62,7 @@
     <message>
         <source>Win %</source>
         <extracomment>Short heading over the win percentage, a number such as 67%.</extracomment>
-        <translation>Winst %</translation>
+        <translation>% gewonnen</translation>
     </message>
     <message>
         <source>Win percentage</source>
