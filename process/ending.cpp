@@ -12,12 +12,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -117,33 +117,26 @@ bool firstToEnd() {
 
 // Once the game has left its event loop, the window, the connection to the
 // display and Qt itself go, which takes some milliseconds. It can stall:
-// Qt's Wayland client (6.4 to 6.8) stops its two event threads one after
+// Qt's Wayland client (6.4 and 6.8) stops its two event threads one after
 // the other, and where the first leaves with a read of the connection still
 // announced for it, the second waits in that read for ever, and the main
 // thread for the second. The window has gone, but the game would never end,
-// nor hand over its trace. So a watch waits for the teardown, and where it
-// takes longer than this, ends the game without waiting for the rest of it,
-// as handOver() and exitStatus() would have ended it.
+// nor hand over its trace. So a watch waits for the teardown, up to the
+// trace's hand-over, and where it takes longer than this, ends the game
+// without waiting for the rest of it, as handOver() and exitStatus() would
+// have ended it.
 constexpr auto kTeardownLimit = 2s;
 
-// The main thread, done with the teardown, and the watch meet here. Never
-// destroyed: the watch, left to itself, may still be waking as the
-// program's statics go.
-struct Teardown {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false; // guarded by mutex
-    bool late = false;     // guarded by mutex: the watch ends the game
-};
-Teardown &teardown = *new Teardown;
+// Where the teardown stands: the main thread, through it, and the watch,
+// once its time is up, each take the turn that comes first.
+enum class Teardown { Watched, Finished, Late };
+std::atomic<Teardown> teardown = Teardown::Watched;
 
 void watchTeardown() {
-    {
-        std::unique_lock lock(teardown.mutex);
-        if (teardown.done.wait_for(lock, kTeardownLimit, [] { return teardown.finished; }))
-            return;
-        teardown.late = true;
-    }
+    std::this_thread::sleep_for(kTeardownLimit);
+    Teardown watched = Teardown::Watched;
+    if (!teardown.compare_exchange_strong(watched, Teardown::Late))
+        return; // through in time
     if (!firstToEnd())
         waitForTheEnd();
     if (QueuedTrace *trace = theTrace.load()) {
@@ -153,32 +146,25 @@ void watchTeardown() {
     std::_Exit(ending::exitStatus());
 }
 
-// The main thread is through the teardown: the watch stops watching, unless
-// it has begun to end the game, which it then finishes.
+// The main thread is through the teardown, unless the watch has begun to end
+// the game, which it then finishes.
 void teardownFinished() {
-    bool late = false;
-    {
-        std::lock_guard lock(teardown.mutex);
-        teardown.finished = true;
-        late = teardown.late;
-    }
-    if (late)
+    Teardown watched = Teardown::Watched;
+    if (!teardown.compare_exchange_strong(watched, Teardown::Finished) && watched == Teardown::Late)
         waitForTheEnd();
-    teardown.done.notify_one();
 }
 
 // Qt's X11 platform ends the program with exit(1) when its connection to the
 // X server breaks (Qt 6.4.2 and 6.8.2: QXcbConnection::processXcbEvents, on
 // the main thread, and Xlib's default I/O error handler, which Qt's own hands
-// on to); nothing else ends the game with exit() while it plays. So an exit
-// handler that finds the game still in its event loop has heard the display
-// go. Registered once the loop runs, it runs before the exit handlers and
-// static destructors of everything made until then (Qt's own, the window's)
-// and ends the program before they do.
-std::atomic<bool> playing = false;
-
-void endIfStillPlaying() {
-    if (!playing.load())
+// on to), while the game plays or as the teardown after it closes the
+// connection; nothing else ends the game with exit() before its trace is
+// handed over. So an exit handler that finds the trace not yet handed over
+// has heard the display go. Registered once the loop runs, it runs before the
+// exit handlers and static destructors of everything made until then (Qt's
+// own, the window's) and ends the program before they do.
+void endIfTheDisplayWent() {
+    if (!theTrace.load())
         return; // the game's own end, from main()
     if (!firstToEnd())
         waitForTheEnd();
@@ -313,10 +299,7 @@ void ending::applicationStarted(QApplication &app) {
     });
     QMetaObject::invokeMethod(
         &app,
-        [] {
-            static const bool registered = std::atexit(endIfStillPlaying) == 0;
-            playing = registered;
-        },
+        [] { [[maybe_unused]] static const int registered = std::atexit(endIfTheDisplayWent); },
         Qt::QueuedConnection); // once the event loop runs
     {
         std::lock_guard lock(appMutex);
@@ -327,13 +310,16 @@ void ending::applicationStarted(QApplication &app) {
 }
 
 void ending::applicationEnding() {
-    playing = false;
     {
         std::lock_guard lock(appMutex);
         runningApp = nullptr;
     }
-    // (Left to itself: an exit() during the teardown must not wait for it.)
-    std::thread(watchTeardown).detach();
+    // (Left to itself: the game's end never waits for it. Where no thread can
+    // be had, the game goes on without the watch.)
+    try {
+        std::thread(watchTeardown).detach();
+    } catch (const std::system_error &) {
+    }
 }
 
 void ending::quitEventLoop() {

@@ -52,11 +52,11 @@ void applicationEnding();
 // session's request to end calls.
 void quitEventLoop();
 
-// The window and the application have gone. Like a pager's input, the trace is handed over whole,
-// however long its reader takes; but when the session asks the game to end,
-// the reader gets what it takes as it comes, and the game stops waiting once
-// it takes nothing for a moment. Then the game says what became of the trace,
-// if not all of it reached its reader.
+// The window and the application have gone. Like a pager's input, the
+// trace is handed over whole, however long its reader takes; but when the
+// session asks the game to end, the reader gets what it takes as it comes,
+// and the game stops waiting once it takes nothing for a moment. Then the
+// game says what became of the trace, if not all of it reached its reader.
 void handOver(QueuedTrace &trace);
 
 // The exit status of a game whose window has gone: 0, unless the session

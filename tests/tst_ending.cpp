@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <clocale>
@@ -122,8 +123,8 @@ void startWhileThreadsLog(int &argc, char *argv[]) {
         for (std::thread &thread : threads)
             thread.join();
         ending::applicationEnding();
+        ending::handOver(trace); // (before Qt's teardown, which the test leaves unwatched)
     }
-    ending::handOver(trace);
     qInstallMessageHandler(nullptr);
 }
 } // namespace
@@ -224,35 +225,56 @@ void EndingTest::endRequestHeardFromAnyThread() {
 
 // Asked to end, the game hands its trace over for as long as the reader
 // keeps taking it, however little at a time, and stops waiting only once it
-// takes nothing for a moment.
+// takes nothing for a moment. (A round in which the machine itself held the
+// reader up for such a moment proves nothing, and is played again.)
 void EndingTest::handsOverWhileTheReaderTakes() {
     if (!session::endRequested()) { // (as it is after the test above)
         session::catchEndRequests([] {});
         std::raise(SIGTERM);
         QTRY_VERIFY(session::endRequested());
     }
-    int ends[2];
-    QCOMPARE(pipe(ends), 0);
-    {
-        QueuedTrace trace(ends[1]);
-        for (int n = 0; n < 100'000; ++n) // far more than the reader takes
-            trace.line("New Guess: 2");
+    using Clock = std::chrono::steady_clock;
+    enum class Round { GaveUpAfterTheReader, GaveUpBefore, ReaderHeldUp };
+    const auto round = [] {
+        int ends[2];
+        if (pipe(ends) != 0)
+            qFatal("no pipe");
         std::atomic<bool> stopped = false;
-        std::thread reader([&] {
-            char taken[4096];
-            for (const auto until = std::chrono::steady_clock::now() + 150ms;
-                 std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(2ms))
-                (void)!read(ends[0], taken, sizeof taken);
-            stopped = true;
-        });
-        ending::handOver(trace);
-        const bool gaveUpAfterTheReader = stopped;
-        reader.join();
-        QVERIFY2(gaveUpAfterTheReader,
+        Clock::duration longestGap{};
+        bool gaveUpAfterTheReader = false;
+        {
+            QueuedTrace trace(ends[1]);
+            for (int n = 0; n < 100'000; ++n) // far more than the reader takes
+                trace.line("New Guess: 2");
+            std::thread reader([&] {
+                char taken[4096];
+                Clock::time_point last = Clock::now();
+                for (const auto until = last + 150ms; Clock::now() < until;
+                     std::this_thread::sleep_for(2ms)) {
+                    (void)!read(ends[0], taken, sizeof taken);
+                    longestGap = std::max(longestGap, Clock::now() - last);
+                    last = Clock::now();
+                }
+                stopped = true;
+            });
+            ending::handOver(trace);
+            gaveUpAfterTheReader = stopped;
+            reader.join();
+        }
+        close(ends[0]);
+        close(ends[1]);
+        if (gaveUpAfterTheReader)
+            return Round::GaveUpAfterTheReader;
+        return longestGap < 40ms ? Round::GaveUpBefore : Round::ReaderHeldUp;
+    };
+    for (int rounds = 0; rounds < 3; ++rounds) {
+        const Round result = round();
+        QVERIFY2(result != Round::GaveUpBefore,
                  "stopped handing over while the reader still took the trace");
+        if (result == Round::GaveUpAfterTheReader)
+            return;
     }
-    close(ends[0]);
-    close(ends[1]);
+    QSKIP("the machine held the reader up in every round");
 }
 
 void EndingTest::asksForTheLocaleInUtf8_data() {
