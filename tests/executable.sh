@@ -46,11 +46,12 @@ play() {
 }
 
 # One run of the game, as a case of the table below ($name ... $said) gives
-# it: started with the environment $environment (arguments to env, or -)
-# and the command line $arguments (or -), its standard output as $output says (file, closed, full); where a
-# window is expected, the keys $keys (or -) played once it is ready, then
-# ended as $ending says (close: from its frame; else the keys to press; -:
-# no window is expected). Expects the exit status $exits, the trace's shape
+# it: started with the environment $environment (arguments to env, or -),
+# the command line $arguments (or -) and its standard output as $output
+# says (file, closed, full); where a window is expected, the keys $keys (or
+# -) played once it is ready, then ended as $ending says (close: from its
+# frame; TERM: by that signal; else the keys to press; -: no window is
+# expected). Expects the exit status $exits, the trace's shape
 # $trace (-: not looked at) and on standard error $said, a pattern (empty:
 # nothing).
 run_case() {
@@ -73,6 +74,8 @@ run_case() {
         # shellcheck disable=SC2086
         if [ "$ending" = close ]; then
             "$xwindow" close 'Trivarro!'
+        elif [ "$ending" = TERM ]; then
+            kill -s TERM "$pid"
         else
             "$xwindow" key 'Trivarro!' $ending
         fi
@@ -99,6 +102,9 @@ run_case() {
 # (@Switch and @Exit: the button of that name gets the focus.)
 #   name | environment | arguments | output | keys | ending | exits | trace | said
 printf 'QPushButton { font-weight: bold; }\n' >"$work/plain.qss"
+# (AddressSanitizer's runtime checks that it comes first, which it cannot
+# where a library is preloaded.)
+stalled="LD_PRELOAD=$stall ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 while IFS='|' read -r name environment arguments output keys ending exits trace said; do
     run_case </dev/null
 done <<CASES
@@ -110,7 +116,9 @@ standard output on a full disk|-|-|full|-|close|0|-|trivarro: the trace stopped 
 Ctrl+Q ends the game|-|-|file|@Switch space|Control_L+q|0|A$batch|
 Ctrl+W ends the game|-|-|file|@Switch space|Control_L+w|0|A$batch|
 Qt's own options on its command line|-|-platform xcb -style Fusion -stylesheet $work/plain.qss|file|1 y|Control_L+q|0|ARNN|
-closed from its frame, its teardown stalled|LD_PRELOAD=$stall ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0|-|file|1 y|close|0|ARNN|
+closed from its frame, its teardown stalled|$stalled|-|file|1 y|close|0|ARNN|
+asked to end, its teardown stalled|$stalled|-|file|1 y|TERM|143|ARNN|
+on a full disk, its teardown stalled|$stalled|-|full|-|close|0|-|trivarro: the trace stopped at line 1: No space left on device
 a game by keys under LANG=C|-u LC_ALL -u LC_CTYPE LANG=C|-|file|1 y|Control_L+q|0|ARNN|
 a game by keys under LC_ALL=C|LC_ALL=C|-|file|1 y|Control_L+q|0|ARNN|
 a game and a batch by keys in German|LANGUAGE=de|-|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
@@ -214,15 +222,18 @@ done
 # A reader that pauses, like a pager nobody scrolls: the game plays on and
 # answers the desktop while far more trace waits than a pipe holds.
 batches=6
-# Starts the game with its trace in a pipe that nobody reads yet (fd 3), and
-# plays $batches Switch batches.
+# Starts the game ($1 names the run) with its trace in a pipe that nobody
+# reads yet (fd 3), and with the environment that follows (NAME=value ...),
+# and plays $batches Switch batches.
 start_paused() {
+    local name=$1
+    shift
     rm -f "$work/paused"
     mkfifo "$work/paused"
-    "$game" >"$work/paused" 2>"$work/err" &
+    env "$@" "$game" >"$work/paused" 2>"$work/err" &
     pid=$!
     exec 3<"$work/paused"
-    game_ready "$xwindow" 'Trivarro!' || fail "$1: no window"
+    game_ready "$xwindow" 'Trivarro!' || fail "$name: no window"
     for _ in $(seq "$batches"); do
         play @Switch space Control_L+n
     done
@@ -257,6 +268,18 @@ flags=$(sed -n 's/^flags:[[:space:]]*//p' "/proc/$pid/fdinfo/1")
 reads_whole_trace "paused reader" 0
 expect_quiet "paused reader"
 ok "paused reader ($(wc -l <"$work/out") lines)"
+
+# The same where the teardown after the close stalls, and then (after 3 s)
+# finds its connection to the display broken, which ends it as Xlib does,
+# with exit(): the trace still reaches the reader whole, once it comes back,
+# and the game ends as after any close.
+# shellcheck disable=SC2086
+start_paused "paused reader, teardown stalled" $stalled STALLTEARDOWN_SECONDS=3
+"$xwindow" close 'Trivarro!'
+! wait_for 4 ended "$pid" || fail "paused reader, teardown stalled: ended before its trace was read"
+reads_whole_trace "paused reader, teardown stalled" 0
+expect_quiet "paused reader, teardown stalled"
+ok "paused reader, teardown stalled ($(wc -l <"$work/out") lines)"
 
 # Asked to end while the reader pauses: it ends within a second.
 start_paused "SIGTERM, paused reader"
