@@ -42,37 +42,33 @@ ended() {
 # The processes that process $1 started, and those that they started, and
 # so on.
 descendants() {
-    local parents=$1 children
-    while [ -n "$parents" ]; do
-        children=
-        for status in /proc/[0-9]*/status; do
-            case " $parents " in
-            *" $(sed -n 's/^PPid:[[:space:]]*//p' "$status" 2>/dev/null) "*)
-                pid=${status#/proc/}
-                children="$children ${pid%/status}"
-                ;;
-            esac
-        done
-        [ -z "$children" ] || echo $children
-        parents=$(echo $children)
-    done
+    # (Each process's parent, from /proc, in one pass.)
+    cat /proc/[0-9]*/status 2>/dev/null | awk -v root="$1" '
+        /^Pid:/ { pid = $2 }
+        /^PPid:/ { parent[pid] = $2 }
+        END {
+            for (pid in parent)
+                for (up = parent[pid]; up != "" && up != 0; up = parent[up])
+                    if (up == root) { print pid; break }
+        }'
 }
 
 # Where each thread of process $1, and of every process it started, stands:
 # what a test shows of a program that hangs, before it ends it.
 stacks() {
+    local process
     command -v gdb >/dev/null || {
         echo "(gdb is not installed: no threads' stacks to show)"
         return
     }
-    for pid in $1 $(descendants "$1"); do
+    for process in $1 $(descendants "$1"); do
         # (Not the shells that started it.)
-        case $(readlink "/proc/$pid/exe") in
+        case $(readlink "/proc/$process/exe") in
         */dash | */bash | */sh) continue ;;
         esac
-        echo "== process $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
-        timeout 60 gdb -p "$pid" -batch -nx -ex 'thread apply all bt' 2>/dev/null |
-            grep -E '^(Thread |#)'
+        echo "== process $process: $(tr '\0' ' ' <"/proc/$process/cmdline" 2>/dev/null)"
+        timeout -k 5 60 gdb -p "$process" -batch -nx -ex 'thread apply all bt' 2>&1 |
+            grep -E '^(Thread |#)|ptrace|Could not attach'
     done
 }
 
@@ -89,7 +85,7 @@ reap() {
         echo "the game (process $1) has not ended after $2 s; its threads:"
         stacks "$1"
         end_all "$1"
-        wait "$1"
+        wait "$1" 2>/dev/null
         status=hung
         return
     fi
@@ -112,7 +108,7 @@ bounded() {
     echo "$* has not ended after $seconds s; its threads:"
     stacks "$pid"
     end_all "$pid"
-    wait "$pid"
+    wait "$pid" 2>/dev/null
     return 124
 }
 
@@ -283,7 +279,8 @@ PYTHON
 # it started.
 stop_orca() {
     kill "$orca" 2>/dev/null
-    reap "$orca" 5
+    wait_for 5 ended "$orca" || end_all "$orca"
+    wait "$orca" 2>/dev/null
     for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
         [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
     done
