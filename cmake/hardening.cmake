@@ -3,6 +3,11 @@
 # and linker at hand. A hardening flag goes in only where the packager's own
 # flags (CXXFLAGS, LDFLAGS) and the compiler's defaults set none of its kind:
 # a distribution's choice, such as fortified calls at level 3, stands.
+# WebAssembly has none of these: the browser keeps the program's memory
+# apart from its own, and its code and stack out of the program's reach.
+if(EMSCRIPTEN)
+    return()
+endif()
 if(MSVC)
     add_compile_options(/guard:cf)
     add_link_options(/guard:cf)

@@ -1,5 +1,5 @@
 # What the desktops of Linux and the BSDs have and the game uses where it is
-# there. Each is an option a packager sets: AUTO (the default) takes it where
+# there (not in the browser, which has none of them). Each is an option a packager sets: AUTO (the default) takes it where
 # its headers are found, ON requires it, OFF goes without. Configure lists
 # at its end what is in and what a player loses without the rest.
 include(FeatureSummary)
@@ -14,7 +14,7 @@ macro(trivarro_optional name purpose how what)
     set(TRIVARRO_WITH_${name} AUTO CACHE STRING "${purpose}: AUTO (where found), ON or OFF")
     set_property(CACHE TRIVARRO_WITH_${name} PROPERTY STRINGS AUTO ON OFF)
     set(TRIVARRO_${name}_FOUND FALSE)
-    if(NOT TRIVARRO_WITH_${name} STREQUAL "OFF" AND UNIX AND NOT APPLE)
+    if(NOT TRIVARRO_WITH_${name} STREQUAL "OFF" AND UNIX AND NOT APPLE AND NOT EMSCRIPTEN)
         set(required "")
         if(TRIVARRO_WITH_${name} STREQUAL "ON")
             set(required REQUIRED)

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "doors.h"
 #include "paddeditem.h"
+#include "platformkeys.h"
 #include "texts.h"
 #include "titlebar.h"
 #include "tracesink.h"
@@ -179,18 +180,22 @@ void GameWindow::changeEvent(QEvent *event) {
 
 // Each button's key stands for it, whatever has the focus (keypad digits
 // too, which Qt matches to the digits); the window's own keys work in every
-// phase.
+// phase. In a browser, a key the browser keeps has another beside it
+// (platformkeys.h).
 void GameWindow::addKeys() {
     for (const Control &control : controls())
-        if (control.key.key() != Qt::Key_unknown)
-            connect(new QShortcut(control.key, this), &QShortcut::activated, this,
+        if (control.key.key() != Qt::Key_unknown) {
+            auto *shortcut = new QShortcut(this);
+            shortcut->setKeys(platformKeys({control.key}));
+            connect(shortcut, &QShortcut::activated, this,
                     [this, row = rowOf(control)] { press(row); });
+        }
     for (const WindowKey &key : windowKeys()) {
         auto *shortcut = new QShortcut(this);
         QList<QKeySequence> sequences = QKeySequence::keyBindings(key.standard);
         if (sequences.isEmpty())
             sequences.append(key.fallback);
-        shortcut->setKeys(sequences);
+        shortcut->setKeys(platformKeys(sequences));
         connect(shortcut, &QShortcut::activated, this, [this, press = key.press] { press(*this); });
     }
 }

@@ -73,6 +73,10 @@ Language::~Language() {
     app.removeTranslator(&game);
 }
 
+QString Language::name() const {
+    return translated() ? game.language() : QStringLiteral("en");
+}
+
 QStringList Language::shipped() {
     QStringList languages;
     for (const QString &file : QDir(kTranslations).entryList({kPrefix + QStringLiteral("*.qm")}))

@@ -28,6 +28,10 @@ public:
     // Whether the game speaks other than English.
     bool translated() const { return !game.isEmpty(); }
 
+    // The language the game speaks, as its translation names it, as in "de"
+    // or "pt_BR": "en" where it speaks English.
+    QString name() const;
+
     // The languages the game has a translation for, as in "de" or "pt_BR".
     static QStringList shipped();
 

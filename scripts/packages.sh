@@ -65,6 +65,12 @@ BUILD_PACKAGES="build-essential cmake pkgconf qt6-base-dev libfontconfig-dev lib
 # the installer is made with msitools' wixl, run at a fixed time by faketime.
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix qt6-base-dev-tools xz-utils zip wixl msitools faketime"
 
+# What building the game for the web needs (scripts/build-web, on Debian 13):
+# emscripten, this system's Qt tools for Qt for the web, Noto Sans CJK and
+# fontTools for the page's fonts, wasm-opt, and zip.
+WEB_PACKAGES="emscripten qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools ninja-build cmake
+    xz-utils python3 python3-fonttools fonts-noto-cjk binaryen zip"
+
 # Qt for Windows of this system's Qt version, whose tools (moc, rcc,
 # lrelease) build against it. Prints its folder: $1, where it is unpacked
 # from the archive of this version in ../shared/qt6*-windows/ beside the

@@ -1,0 +1,5 @@
+#include "platformkeys.h"
+
+QList<QKeySequence> platformKeys(const QList<QKeySequence> &keys) {
+    return keys;
+}
