@@ -14,6 +14,7 @@
 #include "webpage.h"
 #include "windowicon.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -98,6 +99,38 @@ void useFontOf(const Language &language) {
     QApplication::setFont(text);
 }
 
+// Qt's accessibility for the page's screen reader, turned on for the player.
+// Qt for the web (6.8) mirrors each control in the page where a screen
+// reader finds it, but only those that show after it is turned on, and each
+// where it was when it showed: the mirror hears of every control shown
+// already, and of each again when it moves or changes size (the layout
+// makes room for the switch prompt), so that a screen reader's touch and
+// its focus find the control where it is drawn.
+class ScreenReader final : public QObject {
+public:
+    explicit ScreenReader(QWidget &window) {
+        webpage::turnOnScreenReader();
+        for (QWidget *control : window.findChildren<QWidget *>()) {
+            control->installEventFilter(this);
+            mirror(*control);
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            mirror(static_cast<QWidget &>(*watched));
+        return false;
+    }
+
+private:
+    static void mirror(QWidget &control) {
+        if (!control.isVisible())
+            return;
+        QAccessibleEvent shown(&control, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+};
+
 // The game's end: the window is gone, the trace whole on the console.
 void showTheEnd() {
     webpage::showEnded(ended(), QCoreApplication::translate("GameWindow", "Play Again"));
@@ -126,6 +159,6 @@ int main(int argc, char *argv[]) {
     webpage::showKeys(keys());
     // Qt for the web shows a window full screen unless asked for its own size.
     window.showNormal();
-    webpage::turnOnScreenReader();
+    ScreenReader screenReader(window);
     return app.exec();
 }
