@@ -299,6 +299,29 @@ Plus d’informations dans la page de manuel&#xa0;: man 6 trivarro
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Loading the game…</source>
+        <extracomment>Shown on the web page while the game loads.</extracomment>
+        <translation>Chargement du jeu…</translation>
+    </message>
+    <message>
+        <source>The game cannot start in this browser.</source>
+        <extracomment>Shown on the web page when the browser cannot run the game.</extracomment>
+        <translation>Le jeu ne peut pas démarrer dans ce navigateur.</translation>
+    </message>
+    <message>
+        <source>Keys: 1, 2 and 3 pick a door; Y switches and N stays; F2 plays again; Tab moves between the buttons and Space or Return presses one; Escape quits.</source>
+        <extracomment>The keys, listed on the web page under the game&apos;s window. A browser keeps Ctrl+N and Ctrl+Q for itself, so the page names F2 and Escape instead.</extracomment>
+        <translation>Touches : 1, 2 et 3 choisissent une porte ; Y change et N garde ; F2 rejoue ; Tab passe d’un bouton à l’autre et Espace ou Entrée appuie dessus ; Échap quitte.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown on the web page once the player has quit the game (Exit or Escape).</extracomment>
+        <translation>Le jeu est terminé.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -294,6 +294,29 @@ Enter או רווח לוחצים על הכפתור שבפוקוס; Ctrl+Q או C
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Loading the game…</source>
+        <extracomment>Shown on the web page while the game loads.</extracomment>
+        <translation>המשחק נטען…</translation>
+    </message>
+    <message>
+        <source>The game cannot start in this browser.</source>
+        <extracomment>Shown on the web page when the browser cannot run the game.</extracomment>
+        <translation>המשחק לא יכול לפעול בדפדפן הזה.</translation>
+    </message>
+    <message>
+        <source>Keys: 1, 2 and 3 pick a door; Y switches and N stays; F2 plays again; Tab moves between the buttons and Space or Return presses one; Escape quits.</source>
+        <extracomment>The keys, listed on the web page under the game&apos;s window. A browser keeps Ctrl+N and Ctrl+Q for itself, so the page names F2 and Escape instead.</extracomment>
+        <translation>מקשים: 1, 2 ו־3 בוחרים דלת; Y מחליף ו־N נשאר; F2 פותח משחק נוסף; Tab עובר בין הכפתורים, ורווח או Enter לוחצים על אחד מהם; Escape יוצא.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown on the web page once the player has quit the game (Exit or Escape).</extracomment>
+        <translation>המשחק הסתיים.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -296,6 +296,29 @@ Ctrl+Q か Ctrl+W で終了します。
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Loading the game…</source>
+        <extracomment>Shown on the web page while the game loads.</extracomment>
+        <translation>ゲームを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>The game cannot start in this browser.</source>
+        <extracomment>Shown on the web page when the browser cannot run the game.</extracomment>
+        <translation>このブラウザーではゲームを開始できません。</translation>
+    </message>
+    <message>
+        <source>Keys: 1, 2 and 3 pick a door; Y switches and N stays; F2 plays again; Tab moves between the buttons and Space or Return presses one; Escape quits.</source>
+        <extracomment>The keys, listed on the web page under the game&apos;s window. A browser keeps Ctrl+N and Ctrl+Q for itself, so the page names F2 and Escape instead.</extracomment>
+        <translation>キー: 1、2、3 でドアを選びます。Y で替え、N でそのままにします。F2 でもう一度。Tab でボタンを移動し、Space か Enter で押します。Escape で終了します。</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown on the web page once the player has quit the game (Exit or Escape).</extracomment>
+        <translation>ゲームは終了しました。</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

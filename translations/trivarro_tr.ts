@@ -295,6 +295,29 @@ Daha fazlası kılavuz sayfasında: man 6 trivarro
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Loading the game…</source>
+        <extracomment>Shown on the web page while the game loads.</extracomment>
+        <translation>Oyun yükleniyor…</translation>
+    </message>
+    <message>
+        <source>The game cannot start in this browser.</source>
+        <extracomment>Shown on the web page when the browser cannot run the game.</extracomment>
+        <translation>Oyun bu tarayıcıda başlayamıyor.</translation>
+    </message>
+    <message>
+        <source>Keys: 1, 2 and 3 pick a door; Y switches and N stays; F2 plays again; Tab moves between the buttons and Space or Return presses one; Escape quits.</source>
+        <extracomment>The keys, listed on the web page under the game&apos;s window. A browser keeps Ctrl+N and Ctrl+Q for itself, so the page names F2 and Escape instead.</extracomment>
+        <translation>Tuşlar: 1, 2 ve 3 bir kapı seçer; Y değiştirir, N kalır; F2 yeniden oynar; Tab düğmeler arasında gezer, Boşluk ya da Enter düğmeye basar; Escape çıkar.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown on the web page once the player has quit the game (Exit or Escape).</extracomment>
+        <translation>Oyun bitti.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
