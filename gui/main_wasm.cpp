@@ -91,7 +91,8 @@ private:
 // the site is made (packaging/web/), which the window's text then falls back
 // on.
 void useFontOf(const Language &language) {
-    const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.otf").arg(language.name()));
+    const int font =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.otf").arg(language.name()));
     if (font < 0)
         return;
     QFont text = QApplication::font();

@@ -7,8 +7,7 @@
 namespace {
 // The page's side of it: the object `trivarroPage` of its script, where the
 // page has one.
-template <typename... Arguments>
-void tell(const char *what, const Arguments &...arguments) {
+template <typename... Arguments> void tell(const char *what, const Arguments &...arguments) {
     emscripten::val page = emscripten::val::global("trivarroPage");
     if (page.isUndefined() || page.isNull())
         return;
