@@ -1,14 +1,17 @@
 // The trace writer against the readers people give it: one that keeps up, one
 // that pauses and resumes, one that has gone, and a full disk; on POSIX
 // systems, and on Windows (run under wine), where pipes work otherwise.
+#include "consoletrace.h"
 #include "testpipe.h"
 #include "trace.h"
 #include "tracelines.h"
 
+#include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <future>
 #include <memory>
 #include <string>
@@ -72,6 +75,7 @@ private slots:
     void endsAtAFileThatFillsUp();
 #endif
     void stopsAtOnceWhileTheReaderPauses();
+    void consoleTakesEachLineAsItComes();
 };
 
 // A reader that stops reading must not stop the game: line() returns while
@@ -240,6 +244,27 @@ void TraceTest::stopsAtOnceWhileTheReaderPauses() {
              "the writer did not stop while its reader paused");
     pipe->closeWriteEnd();
     QVERIFY(!pipe->readAll().empty());
+}
+
+// The web build's trace (ConsoleTrace): each line is in the stream, whole
+// and after the one before, by the time line() returns, as the browser's
+// console shows a line only once its end has come, and nothing waits in a
+// buffer for the next.
+void TraceTest::consoleTakesEachLineAsItComes() {
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    std::FILE *stream = std::fopen(file.fileName().toLocal8Bit().constData(), "wb");
+    QVERIFY(stream);
+    ConsoleTrace trace(stream);
+    QByteArray expected;
+    for (int i = 0; i < 200; ++i) {
+        trace.line(numbered(i));
+        expected += numbered(i) + "\n";
+        QFile written(file.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), expected);
+    }
+    std::fclose(stream);
 }
 
 QTEST_APPLESS_MAIN(TraceTest)
