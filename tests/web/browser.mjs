@@ -412,10 +412,17 @@ async function screenshot(game, shot) {
     return file;
 }
 
-// The pixels of a control as drawn.
+// The pixels of a control as drawn, read from the window's canvas.
 async function pixels(game, name) {
-    const box = await control(game.page, name);
-    return game.page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
+    await installPageHelpers(game.page);
+    return Buffer.from(await game.page.evaluate(name => {
+        const root = document.getElementById('qt-shadow-container').shadowRoot;
+        const element = root.querySelector(`[id$=".${name}"]`);
+        const at = side => Math.round(parseFloat(element.style[side]) * devicePixelRatio);
+        const canvas = root.querySelector('canvas');
+        return Array.from(canvas.getContext('2d').getImageData(at('left'), at('top'), at('width'),
+            at('height')).data);
+    }, name));
 }
 
 // The program with its font for `language` made unfindable: the name in
