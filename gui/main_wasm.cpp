@@ -28,7 +28,7 @@
 
 namespace {
 // The page's own words, which the site takes from the translations when it
-// is made (packaging/web/pagetexts.py), before the game has loaded.
+// is made (packaging/web/translations.py), before the game has loaded.
 //: Shown on the web page while the game loads.
 [[maybe_unused]] const char *const kLoading = QT_TRANSLATE_NOOP("Page", "Loading the game…");
 //: Shown on the web page when the browser cannot run the game.
