@@ -1,7 +1,7 @@
 #!/bin/sh
 # The game's sources as the nearest this machine gets to Apple's toolchain
 # takes them: Debian's clang with LLVM's own C++ library (libc++, macOS's
-# standard library), warnings as errors. Every source but the Windows files
+# standard library), warnings as errors. Every source but the Windows and web files
 # compiles (the ones that use Qt for their syntax only, as Debian's Qt is
 # built against GCC's library); the Qt-free model and trace writer are built
 # and pass their cases.
@@ -23,7 +23,7 @@ done
 folders="class_definitions trace process gui gui/textunits gui/titlebar"
 includes=$(for folder in $folders; do printf ' -I%s/%s' "$source_dir" "$folder"; done)
 sources=$(for folder in $folders tests bench; do ls "$source_dir/$folder"/*.cpp; done |
-    grep -v '_windows\.cpp$')
+    grep -v -e '_windows\.cpp$' -e '_wasm\.cpp$')
 # As CMake defines them for the game, its tests and its benchmark.
 defines="-DQT_CORE_LIB -DQT_GUI_LIB -DQT_WIDGETS_LIB -DQT_TESTLIB_LIB -DTRIVARRO_VERSION=\"0\"
     -DTRIVARRO_GAME=\"trivarro\" -DTRIVARRO_MINIMAL=\"minimal\""
