@@ -1,10 +1,10 @@
 #!/bin/sh
 # The game's sources as the nearest this machine gets to Apple's toolchain
 # takes them: Debian's clang with LLVM's own C++ library (libc++, macOS's
-# standard library), warnings as errors. Every source but the Windows and web files
-# compiles (the ones that use Qt for their syntax only, as Debian's Qt is
-# built against GCC's library); the Qt-free model and trace writer are built
-# and pass their cases.
+# standard library), warnings as errors. Every source but the Windows and
+# the web files compiles (the ones that use Qt for their syntax only, as
+# Debian's Qt is built against GCC's library); the Qt-free model and trace
+# writer are built and pass their cases.
 #   libcxx-check.sh SOURCE_DIR WORK_DIR CLANGXX [QT_INCLUDE_FLAG ...]
 set -u
 source_dir=$1
