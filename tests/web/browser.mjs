@@ -198,7 +198,7 @@ async function openGame(language, { wasm } = {}) {
 
 // In the page: Qt's mirror of a control (board.NAME), its text and box, or
 // null while it is hidden; and the page's own parts.
-async function installPageHelpers(page) {
+async function installPageProbes(page) {
     await page.evaluate(() => {
         window.trivarroTest = {
             control(name) {
@@ -224,7 +224,7 @@ async function installPageHelpers(page) {
 
 // Qt's mirror of a control in `page`, or null.
 async function control(page, name) {
-    await installPageHelpers(page);
+    await installPageProbes(page);
     return page.evaluate(name => window.trivarroTest.control(name), name);
 }
 
@@ -414,7 +414,7 @@ async function screenshot(game, shot) {
 
 // The pixels of a control as drawn, read from the window's canvas.
 async function pixels(game, name) {
-    await installPageHelpers(game.page);
+    await installPageProbes(game.page);
     return Buffer.from(await game.page.evaluate(name => {
         const root = document.getElementById('qt-shadow-container').shadowRoot;
         const element = root.querySelector(`[id$=".${name}"]`);
