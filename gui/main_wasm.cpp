@@ -107,6 +107,11 @@ void useFontOf(const Language &language) {
 // already, and of each again when it moves or changes size (the layout
 // makes room for the switch prompt), so that a screen reader's touch and
 // its focus find the control where it is drawn.
+//
+// What the window announces goes to the page's live region, which a screen
+// reader speaks; Qt's mirror of the window's notices (announcer.h), which no
+// screen reader in a browser speaks, is hidden again at once, so that the
+// page holds each line once.
 class ScreenReader final : public QObject {
 public:
     explicit ScreenReader(QWidget &window) {
@@ -115,6 +120,14 @@ public:
             control->installEventFilter(this);
             mirror(*control);
         }
+        auto *announcer = window.findChild<Announcer *>();
+        connect(announcer, &Announcer::announced, this, [&window](const QString &text) {
+            webpage::announce(text);
+            for (QWidget *notice : window.findChildren<QWidget *>(QStringLiteral("announcement"))) {
+                QAccessibleEvent hidden(notice, QAccessible::ObjectHide);
+                QAccessible::updateAccessibility(&hidden);
+            }
+        });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -154,7 +167,6 @@ int main(int argc, char *argv[]) {
     PageFrame frame(window);
     look::follow(window);
     WindowIcon icon(window);
-    QObject::connect(window.findChild<Announcer *>(), &Announcer::announced, webpage::announce);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, showTheEnd);
     webpage::takeTitle(window.windowTitle());
     webpage::showKeys(keys());

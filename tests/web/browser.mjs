@@ -549,8 +549,11 @@ const cases = [
                 region = child?.name?.value ?? null;
                 return region === said;
             }).catch(error => { throw new Error(`${error.message}; it holds ${JSON.stringify(region)}`); });
-            const named = (await tree()).filter(n => n.role?.value === 'button' && !n.ignored)
-                .map(n => n.name?.value);
+            const nodes = await tree();
+            const copies = nodes.filter(n => !n.ignored && n.role?.value === 'StaticText' && n.name?.value === said);
+            if (copies.length !== 1)
+                throw new Error(`the page holds the announcement ${copies.length} times, not once`);
+            const named = nodes.filter(n => n.role?.value === 'button' && !n.ignored).map(n => n.name?.value);
             for (const answer of ['yes', 'no'].map(tr))
                 if (!named.includes(answer))
                     throw new Error(`no button named ${answer} after the pick: ${JSON.stringify(named)}`);
