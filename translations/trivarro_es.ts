@@ -310,7 +310,7 @@ Más información en la página de manual: man 6 trivarro
     <message>
         <source>Keys: 1, 2 and 3 pick a door; Y switches and N stays; F2 plays again; Tab moves between the buttons and Space or Return presses one; Escape quits.</source>
         <extracomment>The keys, listed on the web page under the game&apos;s window. A browser keeps Ctrl+N and Ctrl+Q for itself, so the page names F2 and Escape instead.</extracomment>
-        <translation>Teclas: 1, 2 y 3 eligen una puerta; Y cambia de puerta, N se queda con ella; F2 juega de nuevo; Tab pasa de un botón a otro y Espacio o Enter lo presiona; Escape sale.</translation>
+        <translation>Teclas: 1, 2 y 3 eligen una puerta; Y cambia de puerta, N se queda con ella; F2 juega de nuevo; Tab pasa de un botón a otro y Espacio o Intro lo pulsa; Escape sale.</translation>
     </message>
     <message>
         <source>The game has ended.</source>

@@ -296,6 +296,29 @@ Más información en la página de manual: man 6 trivarro
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Loading the game…</source>
+        <extracomment>Shown on the web page while the game loads.</extracomment>
+        <translation>Cargando el juego…</translation>
+    </message>
+    <message>
+        <source>The game cannot start in this browser.</source>
+        <extracomment>Shown on the web page when the browser cannot run the game.</extracomment>
+        <translation>El juego no puede iniciarse en este navegador.</translation>
+    </message>
+    <message>
+        <source>Keys: 1, 2 and 3 pick a door; Y switches and N stays; F2 plays again; Tab moves between the buttons and Space or Return presses one; Escape quits.</source>
+        <extracomment>The keys, listed on the web page under the game&apos;s window. A browser keeps Ctrl+N and Ctrl+Q for itself, so the page names F2 and Escape instead.</extracomment>
+        <translation>Teclas: 1, 2 y 3 eligen una puerta; Y cambia de puerta, N se queda con ella; F2 juega de nuevo; Tab pasa de un botón a otro y Espacio o Enter lo presiona; Escape sale.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown on the web page once the player has quit the game (Exit or Escape).</extracomment>
+        <translation>El juego terminó.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
