@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QRect>
 #include <QScreen>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -108,6 +109,9 @@ void useFontOf(const Language &language) {
 // makes room for the switch prompt), so that a screen reader's touch and
 // its focus find the control where it is drawn.
 //
+// Qt puts each control's mirror last in the page whenever it shows, so the
+// page keeps them in the window's reading order, which the table gives.
+//
 // What the window announces goes to the page's live region, which a screen
 // reader speaks; Qt's mirror of the window's notices (announcer.h), which no
 // screen reader in a browser speaks, is hidden again at once, so that the
@@ -116,10 +120,13 @@ class ScreenReader final : public QObject {
 public:
     explicit ScreenReader(QWidget &window) {
         webpage::turnOnScreenReader();
+        QStringList order;
         for (QWidget *control : window.findChildren<QWidget *>()) {
+            order.append(control->objectName());
             control->installEventFilter(this);
             mirror(*control);
         }
+        webpage::keepReadingOrder(order);
         auto *announcer = window.findChild<Announcer *>();
         connect(announcer, &Announcer::announced, this, [&window](const QString &text) {
             webpage::announce(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the game tells the web page it plays in (packaging/web/index.html),
 // which shows the window and what lies around it: the page's title and
@@ -22,6 +23,11 @@ void showKeys(const QString &keys);
 // Qt's own accessibility for the page's screen reader, which Qt would
 // otherwise turn on only from a button hidden for screen readers to find.
 void turnOnScreenReader();
+
+// Qt's mirror of the window for the screen reader keeps the order of
+// `names` (the controls' object names: the window's reading order), in
+// whatever order Qt mirrors them.
+void keepReadingOrder(const QStringList &names);
 
 // A line for the screen reader, once, whatever has the focus: the page's
 // live region takes it.

@@ -35,6 +35,10 @@ void webpage::turnOnScreenReader() {
     tell("turnOnScreenReader");
 }
 
+void webpage::keepReadingOrder(const QStringList &names) {
+    tell("keepReadingOrder", utf8(names.join(QLatin1Char(' '))));
+}
+
 void webpage::announce(const QString &text) {
     tell("announce", utf8(text));
 }

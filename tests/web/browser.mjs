@@ -530,11 +530,15 @@ const cases = [
             const cdp = await game.page.createCDPSession();
             const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes;
             const { tr } = game.words;
-            const buttons = (await tree()).filter(node => node.role?.value === 'button' && !node.ignored)
-                .map(node => node.name?.value).sort();
-            const wanted = ['Door 1', 'Door 2', 'Door 3', 'Reset Stats', 'Switch', 'No Switch'].map(tr).sort();
-            if (JSON.stringify(buttons) !== JSON.stringify(wanted))
-                throw new Error(`buttons ${JSON.stringify(buttons)}, wanted ${JSON.stringify(wanted)}`);
+            // Every button, by its name, in the window's reading order.
+            const buttons = async () => (await tree()).filter(node => node.role?.value === 'button' &&
+                !node.ignored).map(node => node.name?.value);
+            const expectButtons = async wanted => {
+                const named = await buttons();
+                if (JSON.stringify(named) !== JSON.stringify(wanted.map(tr)))
+                    throw new Error(`buttons ${JSON.stringify(named)}, wanted ${JSON.stringify(wanted.map(tr))}`);
+            };
+            await expectButtons(['Reset Stats', 'Door 1', 'Door 2', 'Door 3', 'Switch', 'No Switch']);
             await press(game, '3');
             await traced(game, 3);
             const played = game.trace.game(3, false);
@@ -553,10 +557,7 @@ const cases = [
             const copies = nodes.filter(n => !n.ignored && n.role?.value === 'StaticText' && n.name?.value === said);
             if (copies.length !== 1)
                 throw new Error(`the page holds the announcement ${copies.length} times, not once`);
-            const named = nodes.filter(n => n.role?.value === 'button' && !n.ignored).map(n => n.name?.value);
-            for (const answer of ['yes', 'no'].map(tr))
-                if (!named.includes(answer))
-                    throw new Error(`no button named ${answer} after the pick: ${JSON.stringify(named)}`);
+            await expectButtons(['Reset Stats', 'Door 1', 'Door 2', 'Door 3', 'yes', 'no', 'Switch', 'No Switch']);
         },
     },
 ];
