@@ -136,7 +136,7 @@ for kind in wayland x11; do
         124) fail "$kind: $name hung" ;;
         *) fail "$kind: $name: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")" ;;
         esac
-        grep -E "^(Totals|SKIP|Qt's teardown)" "$work/suite.log" | sed "s/^/$name: /"
+        grep -E '^(Totals|SKIP)' "$work/suite.log" | sed "s/^/$name: /"
     done
     stop_mutter
 done

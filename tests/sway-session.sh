@@ -44,7 +44,7 @@ case $? in
 124) fail "the title bar: tst_titlebar hung" ;;
 *) fail "the title bar: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")" ;;
 esac
-grep -E "^(Totals|SKIP|Qt's teardown)" "$work/suite.log"
+grep -E '^(Totals|SKIP)' "$work/suite.log"
 
 # Types each key in turn, as a player does, through a keyboard of wtype's
 # own: a key (wtype -k NAME), Ctrl+a key (ctrl+NAME), or a character. (Each

@@ -8,11 +8,9 @@
 #include <QStyle>
 #include <QTest>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <thread>
 
 // What the window's suites share around their tests: the desktop's settings
 // kept to the suite's own process, the platform's style, font and palette
@@ -57,9 +55,11 @@ private:
     QPalette platformPalette;
 };
 
-// Runs a window suite as QTEST_MAIN does, and ends it with its result even
-// where Qt's teardown after the last test stalls, as Qt's Wayland client
-// can (the game's own end does the same: process/ending.cpp).
+// Runs a window suite as QTEST_MAIN does. On a real display the suite ends
+// with its tests' result once they are done, its windows gone, without the
+// teardown of Qt after them, which can stall or fail there when every test
+// has passed (Qt's Wayland client: see process/ending.cpp). Offscreen, Qt
+// goes as usual, and the sanitizer builds check what it leaves.
 template <class Suite> int runWindowSuite(int argc, char *argv[]) {
     Suite::initMain();
     QApplication app(argc, argv);
@@ -67,12 +67,10 @@ template <class Suite> int runWindowSuite(int argc, char *argv[]) {
     Suite suite;
     QTEST_SET_MAIN_SOURCE_PATH
     const int result = QTest::qExec(&suite, argc, argv);
-    std::thread([result] {
-        std::this_thread::sleep_for(std::chrono::seconds(10));
-        std::fputs("Qt's teardown has not come back after 10 s: the suite ends without it\n",
-                   stderr);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        std::fflush(nullptr);
         std::_Exit(result);
-    }).detach();
+    }
     return result;
 }
 
