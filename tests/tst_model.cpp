@@ -22,6 +22,7 @@ private slots:
     void switchLeadsToTheThirdDoor_data() { carAndPick_data(); }
     void switchLeadsToTheThirdDoor();
     void resetDrawsAPrizeAndKeepsTheRemovedDoor();
+    void eachRunDrawsDoorsOfItsOwn();
     void guessWinsOnlyOnThePrize();
     void winPercent_data();
     void winPercent();
@@ -132,6 +133,19 @@ void ModelTest::resetDrawsAPrizeAndKeepsTheRemovedDoor() {
     QCOMPARE(game.rand, 1);
     QCOMPARE(game.loser, 3);
     QCOMPARE(trace.lines, Lines{TraceLine::removed(3)});
+}
+
+// The shipped source is seeded afresh in every run, so no two runs hide the
+// cars alike: two sources draw the same 64 doors once in 3^64 tries.
+void ModelTest::eachRunDrawsDoorsOfItsOwn() {
+    RandomDoors first;
+    RandomDoors second;
+    std::vector<int> drawn[2];
+    for (int i = 0; i < 64; ++i) {
+        drawn[0].push_back(first.draw());
+        drawn[1].push_back(second.draw());
+    }
+    QVERIFY(drawn[0] != drawn[1]);
 }
 
 void ModelTest::guessWinsOnlyOnThePrize() {
