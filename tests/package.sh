@@ -17,6 +17,10 @@ xwindow=$2
 deb=$(ls "$work"/deb/trivarro_*.deb)
 echo "built $(basename "$deb")"
 dpkg-deb -f "$deb" Depends
+# Qt's libraries only recommend their platform plugins, without which the
+# game opens no window: the package itself needs them.
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -Eq '^ *qt6-qpa-plugins( |$)' ||
+    fail "the package does not depend on qt6-qpa-plugins"
 
 unpacked="$work/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
@@ -57,8 +61,13 @@ files="/usr/games/trivarro
 /usr/share/doc/trivarro/changelog.gz
 /usr/share/applications/org.trivarro.Trivarro.desktop
 /usr/share/metainfo/org.trivarro.Trivarro.metainfo.xml
-/usr/share/icons/hicolor/scalable/apps/org.trivarro.Trivarro.svg
-/usr/share/icons/hicolor/16x16/apps/org.trivarro.Trivarro.png"
+/usr/share/icons/hicolor/scalable/apps/org.trivarro.Trivarro.svg"
+for png in "$(dirname "$0")"/../packaging/icons/trivarro-*.png; do
+    size=$(basename "$png" .png)
+    size=${size#trivarro-}
+    files="$files
+/usr/share/icons/hicolor/${size}x$size/apps/org.trivarro.Trivarro.png"
+done
 for file in $files; do
     [ -f "$unpacked$file" ] || fail "not in the package: $file"
 done
@@ -68,6 +77,11 @@ done
 apt-get install --simulate -q "$deb" >"$work/apt.log" 2>&1 ||
     fail "apt would not install it: $(cat "$work/apt.log")"
 echo "apt would install: $(sed -n 's/^Inst \([^ ]*\).*/\1/p' "$work/apt.log" | tr '\n' ' ')"
+
+# The launcher's icon, which the menu finds in the package's icon theme.
+icon=$(sed -n 's/^Icon=//p' "$unpacked/usr/share/applications/org.trivarro.Trivarro.desktop")
+[ -n "$icon" ] && ls "$unpacked"/usr/share/icons/hicolor/*/apps/"$icon".* >/dev/null 2>&1 ||
+    fail "the launcher's icon (Icon=$icon) is not in the package"
 
 # The launcher's command, looked up on the search path a desktop user logs in
 # with (it has /usr/games, where Debian puts games) in the unpacked package,
@@ -91,4 +105,4 @@ traced A "$work/out" || fail "packaged game's trace: $(cat "$work/out")"
 [ "$(cat "$work/status")" = 0 ] || fail "packaged game ended with $(cat "$work/status")"
 echo "packaged game: $(cat "$work/out"), exit status $(cat "$work/status")"
 
-finish 6
+finish 8
