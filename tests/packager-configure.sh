@@ -53,6 +53,13 @@ if configure packager "-O2 -D_FORTIFY_SOURCE=3 -fstack-protector-all" "-Wl,-z,re
 else
     fail "configure with a packager's flags fails"
 fi
+# A packager who turns the stack protector off keeps it off.
+if configure unprotected "-O2 -fno-stack-protector" ""; then
+    holds "$compile" -fno-stack-protector 1 && holds "$compile" -fstack-protector-strong 0 ||
+        fail "the packager's -fno-stack-protector does not stand: $compile"
+else
+    fail "configure with the stack protector off fails"
+fi
 # The optional libraries as a packager sets them: each OFF builds the
 # fallback, and configure's summary says what the player loses; where none
 # can be found, each ON fails configure, and AUTO goes without.
@@ -83,4 +90,4 @@ then
 else
     fail "configure with nothing to find fails"
 fi
-finish 7
+finish 8
