@@ -3,10 +3,10 @@
 # (sway, headless, on a socket of its own), started as a launcher or a
 # compositor may start it, with its connection already made (PASSSOCKET):
 # one title bar, the compositor's, under Qt's theme and under GNOME's; the
-# game played by keys (wtype), closed by the compositor, with status 0 and
-# the whole trace. sway refuses to run as root: as root, the test runs as
-# the unprivileged user nobody, with copies of the programs in a folder of
-# its own.
+# window known by its launcher's id; the game played by keys (wtype), closed
+# by the compositor, with status 0 and the whole trace. sway refuses to
+# run as root: as root, the test runs as the unprivileged user nobody, with
+# copies of the programs in a folder of its own.
 #   sway-session.sh TRIVARRO TST_TITLEBAR PASSSOCKET
 set -u
 for tool in sway wtype swaymsg; do
@@ -82,6 +82,12 @@ for theme in gtk3 qt; do
     keys y ctrl+n
     reach Switch && keys space
     wait_for 5 traced "ARNNSA$batch" "$work/out"
+    # The compositor matches the window to its launcher, and its icon, by
+    # the window's application id.
+    swaymsg -t get_tree >"$work/tree" 2>&1
+    grep -q '"app_id": "org.trivarro.Trivarro"' "$work/tree" ||
+        fail "$theme: the window's application id is not the launcher's:" \
+            "$(grep -o '"app_id": "[^"]*"' "$work/tree" | sort -u | tr '\n' ' ')"
     swaymsg kill >"$work/kill.log" 2>&1 || echo "swaymsg kill: $(cat "$work/kill.log")"
     reap "$pid" 10
     [ "$status" = 0 ] || fail "$theme: closed by sway: ended with status $status"
