@@ -219,6 +219,45 @@ for signal in TERM INT HUP; do
     ok "SIG$signal"
 done
 
+# Each of them ends it by that signal itself, as the game's parent sees it
+# (its wait status, not an exit with the signal's number, which a shell
+# could not tell apart).
+for signal in TERM INT HUP; do
+    ended=$(python3 - "$xwindow" "$game" "$signal" <<'PYTHON'
+import signal, subprocess, sys
+
+xwindow, game, name = sys.argv[1:]
+with subprocess.Popen([game], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as child:
+    subprocess.run([xwindow, "wait", "Trivarro!"], timeout=30)
+    child.send_signal(getattr(signal, "SIG" + name))
+    try:
+        code = child.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        child.kill()
+        print("not at all")
+        sys.exit()
+print(f"by signal {signal.Signals(-code).name}" if code < 0 else f"with status {code}")
+PYTHON
+    )
+    [ "$ended" = "by signal SIG$signal" ] || fail "SIG$signal ended the game $ended"
+done
+ok "SIGTERM, SIGINT and SIGHUP end it by the signal itself"
+
+# Started with SIGHUP ignored (nohup, or a shell's trap), the game keeps it
+# so: the player's choice, as a terminal that closes leaves it playing.
+(
+    trap '' HUP
+    exec "$game" >/dev/null 2>"$work/err"
+) &
+pid=$!
+"$xwindow" wait 'Trivarro!' || fail "SIGHUP ignored: no window"
+kill -s HUP "$pid"
+"$xwindow" ping 'Trivarro!' 2 && ! ended "$pid" || fail "SIGHUP ignored: the game ended on it"
+"$xwindow" close 'Trivarro!'
+reap "$pid" 10
+[ "$status" = 0 ] || fail "SIGHUP ignored: ended with status $status"
+ok "SIGHUP ignored stays ignored"
+
 # A reader that pauses, like a pager nobody scrolls: the game plays on and
 # answers the desktop while far more trace waits than a pipe holds.
 batches=6
