@@ -88,7 +88,10 @@ qt_windows() {
             # (Qt's folder lies one or more folders deep in the archive.)
             inside=$(tar -tJf "$archive" | sed -n 's,/bin/Qt6Core\.dll$,,p' | head -n 1)
             tar -xJf "$archive" -C "$1" --strip-components="$(echo "$inside/" | tr -cd / | wc -c)" \
-                "$inside" || return 1
+                "$inside" && [ "$(qt_windows_version "$1")" = "$version" ] || {
+                echo "Qt $version for Windows could not be unpacked from $archive into $1" >&2
+                return 1
+            }
         fi
         echo "$1"
     elif [ "$(qt_windows_version "$HOME/.cache/qt6-mingw")" = "$version" ]; then
