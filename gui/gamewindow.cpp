@@ -3,6 +3,7 @@
 #include "announcer.h"
 #include "controls.h"
 #include "doors.h"
+#include "look.h"
 #include "paddeditem.h"
 #include "platformkeys.h"
 #include "texts.h"
@@ -80,7 +81,7 @@ void GameWindow::buildBoard() {
             label->setWordWrap(control.size.kind == SizeRule::WrapsTexts);
             widget = label;
         } else {
-            auto *button = new QPushButton(text, board);
+            auto *button = new look::Button(text, board);
             connect(button, &QPushButton::clicked, this,
                     [this, row = rowOf(control)] { press(row); });
             if (previousButton)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -111,4 +112,10 @@ private:
 
 void look::follow(QWidget &window) {
     new Follower(window);
+}
+
+void look::Button::initStyleOption(QStyleOptionButton *option) const {
+    QPushButton::initStyleOption(option);
+    if (!isEnabled())
+        option->state &= ~QStyle::State_MouseOver;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPushButton>
+
 class QWidget;
 
 // The window's colours as the platform's style draws them, mended where Qt's
@@ -20,4 +22,20 @@ class QWidget;
 // a disabled one, and which controls, if any, are smaller than they need.
 namespace look {
 void follow(QWidget &window);
-}
+
+// The window's push button: while it cannot be pressed, it is drawn as one
+// the pointer is not on. Qt keeps a button that is disabled under the
+// pointer marked as under it (Qt::WA_UnderMouse, which the style reads as
+// State_MouseOver), and does not draw a disabled button anew when the
+// pointer leaves it (QAbstractButton drops its hover events); Qt 6.8's
+// Windows 11 style draws that hover over the disabled look, so a door just
+// clicked with the mouse would look pressable, in dark mode brighter than a
+// live button, until something else drew it again.
+class Button final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton *option) const override;
+};
+} // namespace look
