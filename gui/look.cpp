@@ -57,6 +57,23 @@ QStringList clipped(const QWidget &window) {
     return names;
 }
 
+// Where the shown buttons lie in the window, by name: "door1 17,93 74x172".
+QStringList places(const QWidget &window) {
+    QStringList places;
+    const auto buttons = window.findChildren<QPushButton *>();
+    for (const QPushButton *button : buttons)
+        if (button->isVisibleTo(&window)) {
+            const QPoint at = button->mapTo(&window, QPoint());
+            places.append(QStringLiteral("%1 %2,%3 %4x%5")
+                              .arg(button->objectName())
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(button->width())
+                              .arg(button->height()));
+        }
+    return places;
+}
+
 void describe(const QWidget &window) {
     const auto *button = window.findChild<QPushButton *>();
     if (!lcLook().isDebugEnabled() || !button)
@@ -74,6 +91,7 @@ void describe(const QWidget &window) {
         << shown(QPalette::Active, QPalette::ButtonText) << ", disabled button "
         << shown(QPalette::Disabled, QPalette::Button) << " with text "
         << shown(QPalette::Disabled, QPalette::ButtonText)
+        << "; buttons: " << places(window).join(QStringLiteral(", "))
         << "; clipped: " << (small.isEmpty() ? QStringLiteral("none") : small.join(u' '));
 }
 

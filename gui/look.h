@@ -19,7 +19,8 @@ class QWidget;
 // game says on standard error, once the window shows and again after each
 // change of style or colours, which style Qt picked and whether it is dark,
 // the colours of the window and, as painted on it, of a live button and of
-// a disabled one, and which controls, if any, are smaller than they need.
+// a disabled one, where each shown button lies (its name, place and size in
+// the window), and which controls, if any, are smaller than they need.
 namespace look {
 void follow(QWidget &window);
 

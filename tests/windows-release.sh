@@ -259,9 +259,10 @@ fi
 
 # What Windows 10 and 11 players see, light and dark: the style Qt picks for
 # the Windows version (the Windows 11 one on 11, the Vista one on 10), the
-# scheme it follows, a disabled button's colour nearer the window's than a
-# live button's, and no control smaller than it needs; as the game tells
-# it with its logging rule (look.h) once its window shows.
+# scheme it follows, no control smaller than it needs, as the game tells it
+# with its logging rule (look.h) once its window shows; and, as the screen
+# shows it, a door clicked with the mouse, which cannot be pressed from then
+# on, looking so at once and after the pointer has left.
 # The game's variables go into the prefix's environment (HKCU\Environment):
 # wine 10 does not pass on the QT_ variables of the Unix environment, and the
 # game's word on standard error shows that these reached it.
@@ -279,9 +280,28 @@ distance() {
     done
     echo "$sum"
 }
+# Where the game's word ($line) puts the button $1: X Y of the spot where its
+# colour is read and it is clicked, 6 pixels in from its left edge, half way
+# down (clear of its text, its border and its rounded corners); $2 pixels
+# more to the right, if given.
+spot() {
+    echo "$line" | sed -n "s/.*[:,] $1 \([0-9]*\),\([0-9]*\) [0-9]*x\([0-9]*\)[,;].*/\1 \2 \3/p" |
+        { read -r x y height && echo "$((x + 6 + ${2:-0})) $((y + height / 2))"; }
+}
+# The colour the screen shows at the spot $1.
+colour() {
+    # shellcheck disable=SC2086
+    "$xwindow" colour 'Trivarro!' $1
+}
+# Whether the door clicked looks as door 1, which the pointer never was on.
+alike() {
+    [ "$(colour "$clicked")" = "$(colour "$untouched")" ]
+}
 # The prefix as Windows $1 in the player's scheme $2, where Qt should pick its
-# style $3 and show it in the scheme $4; with the Windows 11 style, a disabled
-# button nearer the window's colour than a live one (the Vista style fills
+# style $3 and show it in the scheme $4. Door 2 is clicked, and the pointer
+# then moved off the window: with the pointer on it and after it has left,
+# the door looks as door 1 does; and with the Windows 11 style, nearer the
+# window's colour than a live button, Reset Stats (the Vista style fills
 # both alike and greys the text alone, as Windows 10 does).
 looks() {
     version=$1 scheme=$2 expected=$3 shown=$4
@@ -297,28 +317,45 @@ looks() {
         [ "$(grep -c '^trivarro\.look: ' "$work/err")" -ge "$1" ]
     }
     problem=""
+    line=""
     if ! "$xwindow" wait 'Trivarro!' 60 >/dev/null || ! wait_for 20 said 1; then
         problem="no word from the game (did QT_LOGGING_RULES reach it?)"
     else
-        "$xwindow" key 'Trivarro!' 1
-        wait_for 20 has_lines 2 || problem="the door was not picked"
+        line=$(grep '^trivarro\.look: ' "$work/err" | tail -n 1 | tr -d '\r')
+        clicked=$(spot door2) untouched=$(spot door1) live=$(spot statsResetBtn)
+        window=$(spot door1 -11) # (in the door's padding)
+        if [ -z "$clicked" ] || [ -z "$untouched" ] || [ -z "$live" ]; then
+            problem="the game did not say where its buttons lie"
+        else
+            # shellcheck disable=SC2086
+            "$xwindow" click 'Trivarro!' $clicked
+            if ! wait_for 20 has_lines 2; then
+                problem="door 2 was not picked with the mouse"
+            elif ! wait_for 5 alike; then
+                problem="door 2, clicked, with the pointer on it: $(colour "$clicked"), door 1 $(colour "$untouched")"
+            else
+                "$xwindow" move 'Trivarro!' -10 -10
+                door=$(colour "$clicked") button=$(colour "$live") background=$(colour "$window")
+                if ! alike; then
+                    problem="door 2, clicked, after the pointer left: $door, door 1 $(colour "$untouched")"
+                elif [ "$expected" = windows11 ] &&
+                    [ "$(distance "$door" "$background")" -ge "$(distance "$button" "$background")" ]; then
+                    problem="door 2, clicked ($door), is no nearer the window ($background) than a live button ($button)"
+                fi
+            fi
+        fi
         "$xwindow" key 'Trivarro!' Control_L+q
     fi
     wait_for 20 ended "$game" || "$wineserver" -k
     wait "$game"
-    line=$(grep '^trivarro\.look: ' "$work/err" | tail -n 1 | tr -d '\r')
-    colours=$(echo "$line" | sed -n 's/.*; window \(#[0-9a-f]*\), button \(#[0-9a-f]*\) with text #[0-9a-f]*, disabled button \(#[0-9a-f]*\) with text \(#[0-9a-f]*\);.*/\1 \2 \3 \4/p')
-    set -- $colours
-    if [ -n "$problem" ] || [ $# -ne 4 ]; then
-        fail "$version, $scheme: ${problem:-$line} ($(cat "$work/err"))"
+    if [ -n "$problem" ]; then
+        fail "$version, $scheme: $problem ($(cat "$work/err"))"
     elif ! echo "$line" | grep -q "^trivarro\.look: style $expected, $shown;"; then
         fail "$version, $scheme: not Qt's $expected style, $shown: $line"
-    elif [ "$expected" = windows11 ] && [ "$(distance "$3" "$1")" -ge "$(distance "$2" "$1")" ]; then
-        fail "$version, $scheme: a disabled button ($3) is no nearer the window ($1) than a live one ($2)"
     elif ! echo "$line" | grep -q '; clipped: none$'; then
         fail "$version, $scheme: $line"
     else
-        echo "ok: $version, $scheme (QT_LOGGING_RULES reached the game from HKCU\\Environment): ${line#trivarro.look: }"
+        echo "ok: $version, $scheme (QT_LOGGING_RULES reached the game from HKCU\\Environment): ${line#trivarro.look: }; on the screen, door 2 clicked, after the pointer left, $door as door 1, a live button $button, the window $background"
     fi
 }
 if [ "$style" = qmodernwindowsstyle.dll ]; then

@@ -9,6 +9,8 @@
 //          answer within SECONDS;
 //   click  presses and releases the mouse's left button at X,Y in the window;
 //   double does so twice, as a double click;
+//   move   moves the pointer to X,Y of the window (which may lie outside it);
+//   colour prints the colour the screen shows at X,Y of the window, #rrggbb;
 //   key    gives the window the keyboard and presses and releases the keys
 //          named (X keysyms: space, Tab; keys held together joined by '+':
 //          Control_L+q), in turn, as the keyboard does;
@@ -23,7 +25,7 @@
 // With XWINDOW_CLASS set, only a window of that class (WM_CLASS) counts.
 //
 //   xwindow wait|close|icons|ping|gone|frame|actions TITLE [SECONDS]
-//   xwindow click|double TITLE X Y
+//   xwindow click|double|move|colour TITLE X Y
 //   xwindow key TITLE KEYSYM...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -159,18 +161,44 @@ bool answersPing(Display *display, Window window, double seconds) {
     return false;
 }
 
-void click(Display *display, Window window, int x, int y, int times = 1) {
+// X,Y of the window on the root window.
+XPoint onRoot(Display *display, Window window, int x, int y) {
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
                           &child);
-    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    return {short(rootX), short(rootY)};
+}
+
+// Moves the pointer to X,Y of the window, and presses and releases the left
+// button there `times` times.
+void click(Display *display, Window window, int x, int y, int times) {
+    const XPoint at = onRoot(display, window, x, y);
+    XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
     for (int i = 0; i < times; ++i) {
         XTestFakeButtonEvent(display, 1, True, CurrentTime);
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
     }
     XSync(display, False);
 }
+
+// The colour the screen shows at X,Y of the window (the root window's
+// pixel there, whatever lies over the window), as #rrggbb.
+void printColour(Display *display, Window window, int x, int y) {
+    const XPoint at = onRoot(display, window, x, y);
+    const Window root = DefaultRootWindow(display);
+    XImage *image = XGetImage(display, root, at.x, at.y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) {
+        std::fprintf(stderr, "xwindow: %d,%d is not on the screen\n", x, y);
+        std::exit(1);
+    }
+    XColor colour{};
+    colour.pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    XQueryColor(display, DefaultColormap(display, DefaultScreen(display)), &colour);
+    std::printf("#%02x%02x%02x\n", colour.red >> 8, colour.green >> 8, colour.blue >> 8);
+}
+
 // Where the window and the window manager's frame around it lie on the root
 // window: X Y WIDTH HEIGHT of the window, then LEFT RIGHT TOP BOTTOM of the
 // frame (_NET_FRAME_EXTENTS; 0 0 0 0 with no window manager).
@@ -292,8 +320,13 @@ int act(Display *display, const std::string &command, const char *title, double 
         std::fprintf(stderr, "xwindow: %s does not answer\n", title);
         return 1;
     }
-    if (command == "click" || command == "double")
-        click(display, window, std::atoi(argv[3]), std::atoi(argv[4]), command == "double" ? 2 : 1);
+    if (command == "click" || command == "double" || command == "move")
+        click(display, window, std::atoi(argv[3]), std::atoi(argv[4]),
+              command == "double"  ? 2
+              : command == "click" ? 1
+                                   : 0);
+    if (command == "colour")
+        printColour(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
     if (command == "key")
         pressKeys(display, window, argv + 3, argc - 3);
     return 0;
@@ -305,20 +338,21 @@ int main(int argc, char **argv) {
     const bool known = command == "wait" || command == "close" || command == "icons" ||
                        command == "ping" || command == "gone" || command == "click" ||
                        command == "frame" || command == "key" || command == "actions" ||
-                       command == "double";
-    const bool clicks = command == "click" || command == "double";
-    if (argc < 3 || !known || (clicks && argc != 5)) {
+                       command == "double" || command == "move" || command == "colour";
+    const bool atPoint =
+        command == "click" || command == "double" || command == "move" || command == "colour";
+    if (argc < 3 || !known || (atPoint && argc != 5)) {
         std::fprintf(stderr, "usage: xwindow wait|close|icons|ping|gone|frame|actions TITLE "
                              "[SECONDS]\n"
-                             "       xwindow click|double TITLE X Y\n"
+                             "       xwindow click|double|move|colour TITLE X Y\n"
                              "       xwindow key TITLE KEYSYM...\n");
         return 2;
     }
     // A ping waits a second unless told otherwise; everything else waits for
     // the window up to 20 seconds.
-    const double seconds = argc > 3 && !clicks ? std::atof(argv[3])
-                           : command == "ping" ? 1.0
-                                               : 20.0;
+    const double seconds = argc > 3 && !atPoint ? std::atof(argv[3])
+                           : command == "ping"  ? 1.0
+                                                : 20.0;
     // A display busy starting up may refuse a client for a moment.
     Display *display = nullptr;
     for (int tries = 0; !display && tries < 20; ++tries) {
