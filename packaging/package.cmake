@@ -55,9 +55,20 @@ if(NOT TRIVARRO_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(STATUS "No commit to date the package by: it is dated by the release, "
                    "${TRIVARRO_RELEASE_DATE} (${TRIVARRO_SOURCE_DATE_EPOCH})")
 endif()
-# Qt's resource compiler dates the resources it builds in by it.
+# Qt's resource compiler dates the resources it builds in by it. Its rules do
+# not depend on the date, so where the date is not the one of the last
+# configure (a new commit), the resources built under the old one go, to be
+# built again under the new, as a build from scratch would.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${TRIVARRO_SOURCE_DATE_EPOCH}")
+if(NOT TRIVARRO_SOURCE_DATE_EPOCH STREQUAL TRIVARRO_RESOURCES_DATED)
+    file(GLOB dated ${PROJECT_BINARY_DIR}/*/.rcc/qrc_*.cpp)
+    if(dated)
+        file(REMOVE ${dated})
+    endif()
+    set(TRIVARRO_RESOURCES_DATED ${TRIVARRO_SOURCE_DATE_EPOCH} CACHE INTERNAL
+        "The date of the resources built in")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake.in
                ${PROJECT_BINARY_DIR}/cpack-project.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-project.cmake)
