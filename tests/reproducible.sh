@@ -40,7 +40,7 @@ package() (
         ls "$build"/trivarro_*.deb
         ;;
     zip)
-        env "$@" TRIVARRO_QT_WINDOWS="$qt" "$src/scripts/package-windows" "$build" >"$build.log" 2>&1 || {
+        package_windows "$src" "$build" "$qt" "$@" >"$build.log" 2>&1 || {
             cat "$build.log" >&2
             return 1
         }

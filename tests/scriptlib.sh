@@ -209,6 +209,18 @@ start_xserver() {
     export DISPLAY
 }
 
+# Makes the Windows release of the sources $1 in the build folder $2 with
+# scripts/package-windows, as a player runs it: with Qt for Windows ($3)
+# where the script looks for it unless told, in ~/.cache/qt6-mingw, of a
+# home in the build folder (so that every build finds Qt at the same path
+# from its own folder); under the settings of the environment that follow.
+package_windows() {
+    local source=$1 build=$2
+    mkdir -p "$build/home/.cache" && ln -sfn "$3" "$build/home/.cache/qt6-mingw" || return 1
+    shift 3
+    env -u TRIVARRO_QT_WINDOWS "$@" HOME="$build/home" "$source/scripts/package-windows" "$build"
+}
+
 # Ends every process of the Wine prefix $WINEPREFIX, of wine64 $1: its
 # server, then by process ID whatever of it is left (wine 10's rpcss.exe
 # outlives its server and would hold the test's output open).

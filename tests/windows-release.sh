@@ -13,7 +13,10 @@ xwindow=$4
 wine=$5
 . "$(dirname "$0")/scriptlib.sh"
 
-TRIVARRO_QT_WINDOWS=$qt "$source_dir/scripts/package-windows" "$build" >"$work/package.log" 2>&1 || {
+# Configured afresh, as in a player's first run, so that nothing an earlier
+# run kept finds Qt in the script's place.
+rm -f "$build/CMakeCache.txt"
+package_windows "$source_dir" "$build" "$qt" >"$work/package.log" 2>&1 || {
     cat "$work/package.log"
     exit 1
 }
