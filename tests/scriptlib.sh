@@ -5,6 +5,11 @@
 # it, and whether it came whole through the display's loss.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Asked to end (^C, a hang-up or kill's SIGTERM), a test ends through its
+# exit trap too, so that what it made goes with it.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
