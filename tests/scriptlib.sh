@@ -232,7 +232,7 @@ package_windows() {
 stop_wine() {
     timeout 20 "$(dirname "$1")/wineserver" -k 2>/dev/null
     for environment in /proc/[0-9]*/environ; do
-        tr '\0' '\n' <"$environment" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        tr '\0' '\n' 2>/dev/null <"$environment" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
         pid=${environment#/proc/}
         kill -9 "${pid%/environ}" 2>/dev/null
     done
@@ -240,14 +240,25 @@ stop_wine() {
 
 # Starts a Wine prefix of the script's own, new and empty, for wine64 ($1)
 # on a virtual X server of size $2, all of which go when the script ends.
+# Fails, saying why, where wine cannot make the prefix (wineboot says
+# nothing where the disk is full, and leaves a prefix that runs nothing).
 start_wine() {
-    export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # (Wine keeps its server's socket in a folder of TMPDIR's, which stays.)
+    mkdir -p "$work/tmp"
+    export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+        TMPDIR="$work/tmp"
     wine64=$1
     wineserver=$(dirname "$1")/wineserver
     trap 'stop_wine "$wine64"; kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
     start_xserver "$2"
-    timeout 120 "$1" wineboot -i >/dev/null 2>&1
+    timeout 120 "$1" wineboot -i >"$work/wineboot.log" 2>&1
     timeout 120 "$wineserver" -w
+    [ "$("$1" cmd /c echo ready 2>/dev/null | tr -d '\r')" = ready ] || {
+        echo "FAIL: wine could not make its prefix in $WINEPREFIX, where" \
+            "$(df -h --output=avail "$work" | tail -n 1 | tr -d ' ') is free:"
+        tail -n 20 "$work/wineboot.log"
+        return 1
+    }
 }
 
 # A home of the script's own for Orca, the screen reader. Orca talks to

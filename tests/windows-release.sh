@@ -72,7 +72,7 @@ else
     echo "ok: the ZIP: $dlls"
 fi
 
-start_wine "$wine" 1024x768
+start_wine "$wine" 1024x768 || exit 1
 
 # Wine's windows answer no ping: each step waits for the trace to show it.
 has_lines() {

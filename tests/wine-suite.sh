@@ -17,7 +17,7 @@ path=$(windows_path "$qt/bin")
 for runtime in libstdc++-6.dll libwinpthread-1.dll; do
     path="$path;$(windows_path "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$runtime)")")"
 done
-start_wine "$wine" 1366x768
+start_wine "$wine" 1366x768 || exit 1
 # Qt's variables go into the prefix's environment (HKCU\Environment), which
 # wine passes on to its programs: wine 10 does not pass on the QT_ variables
 # of the Unix environment. Whether they reach a program there, it says.
