@@ -228,9 +228,19 @@ package_windows() {
 
 # Ends every process of the Wine prefix $WINEPREFIX, of wine64 $1: its
 # server, then by process ID whatever of it is left (wine 10's rpcss.exe
-# outlives its server and would hold the test's output open).
+# outlives its server and would hold the test's output open); and removes
+# the folder in /tmp where its server kept its socket, named by the
+# prefix's device and inode (Debian's wine 8 makes one of its own,
+# /tmp/wine-XXXXXX, for each).
 stop_wine() {
     timeout 20 "$(dirname "$1")/wineserver" -k 2>/dev/null
+    # shellcheck disable=SC2046
+    server=server-$(printf '%x-%x' $(stat -c '%d %i' "$WINEPREFIX" 2>/dev/null || echo 0 0))
+    for folder in /tmp/wine-*/"$server" "/tmp/.wine-$(id -u)/$server"; do
+        [ -d "$folder" ] || continue
+        rm -rf "$folder"
+        case $folder in /tmp/wine-*) rmdir "$(dirname "$folder")" 2>/dev/null ;; esac
+    done
     for environment in /proc/[0-9]*/environ; do
         tr '\0' '\n' 2>/dev/null <"$environment" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
         pid=${environment#/proc/}
@@ -238,22 +248,33 @@ stop_wine() {
     done
 }
 
+# Makes the Wine prefix $WINEPREFIX afresh, for wine64 $1, and says whether
+# it runs a program.
+make_prefix() {
+    "$wineserver" -k 2>/dev/null
+    rm -rf "$WINEPREFIX"
+    timeout 120 "$1" wineboot -i >>"$work/wineboot.log" 2>&1
+    timeout 120 "$wineserver" -w
+    [ "$("$1" cmd /c echo ready 2>>"$work/wineboot.log" | tr -d '\r')" = ready ]
+}
+
 # Starts a Wine prefix of the script's own, new and empty, for wine64 ($1)
 # on a virtual X server of size $2, all of which go when the script ends.
-# Fails, saying why, where wine cannot make the prefix (wineboot says
-# nothing where the disk is full, and leaves a prefix that runs nothing).
+# Wine, with many prefixes made at once, now and then makes one that cannot
+# load its own kernel32.dll: that one is made again, once. Fails, saying
+# why, where wine cannot make the prefix (wineboot says nothing where the
+# disk is full, and leaves a prefix that runs nothing).
 start_wine() {
-    # (Wine keeps its server's socket in a folder of TMPDIR's, which stays.)
-    mkdir -p "$work/tmp"
-    export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-        TMPDIR="$work/tmp"
+    export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     wine64=$1
     wineserver=$(dirname "$1")/wineserver
     trap 'stop_wine "$wine64"; kill "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
-    start_xserver "$2"
-    timeout 120 "$1" wineboot -i >"$work/wineboot.log" 2>&1
-    timeout 120 "$wineserver" -w
-    [ "$("$1" cmd /c echo ready 2>/dev/null | tr -d '\r')" = ready ] || {
+    start_xserver "$2" || return 1
+    make_prefix "$1" || {
+        echo "(wine made a prefix that runs nothing; made again:" \
+            "$(grep -m 1 'could not' "$work/wineboot.log"))"
+        make_prefix "$1"
+    } || {
         echo "FAIL: wine could not make its prefix in $WINEPREFIX, where" \
             "$(df -h --output=avail "$work" | tail -n 1 | tr -d ' ') is free:"
         tail -n 20 "$work/wineboot.log"

@@ -22,11 +22,8 @@ check="$out/build/tests/modelcheck.exe"
 file "$check"
 
 # Wine keeps its own server running for the prefix; it goes when the test
-# does, and every process of the prefix with it, and the folder of TMPDIR's
-# where the server keeps its socket.
-mkdir -p "$work/tmp"
-export WINEPREFIX="$out/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-    TMPDIR="$work/tmp"
+# does, and every process of the prefix with it.
+export WINEPREFIX="$out/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'stop_wine "$wine"; rm -rf "$work"' EXIT
 
 for seed in 1 2026; do
