@@ -55,7 +55,7 @@ stop_mutter() {
     kill -s "${1:-TERM}" "$compositor" 2>/dev/null
     wait "$compositor" 2>/dev/null
     for lock in /tmp/.X*-lock; do
-        [ "$(tr -d ' ' <"$lock" 2>/dev/null)" = "$compositor" ] || continue
+        [ "$(tr -d ' ' 2>/dev/null <"$lock")" = "$compositor" ] || continue
         number=${lock#/tmp/.X}
         number=${number%-lock}
         rm -f "$lock" "/tmp/.X11-unix/X$number"
@@ -122,19 +122,34 @@ moved() {
     [ "$(game_window frame)" != "$frame" ]
 }
 
+# What went wrong in the suite that failed: Qt Test's words, or where it
+# said none, the last it said, and mutter's where mutter has gone.
+suite_failure() {
+    grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log" ||
+        tail -n 5 "$work/suite.log"
+    ! ended "$compositor" || { echo "mutter ended:"; tail -n 10 "$work/mutter.log"; }
+}
+
 # The window's suites, as each kind of client, each within a limit of its
 # own. (With Qt's own fonts, whose sizes the suites know: they set the
-# desktop's fonts they test themselves.)
+# desktop's fonts they test themselves.) A mutter that has ended after a
+# suite that passed (once, on a loaded machine, with no word from the suite
+# after) is started again for the next, and the log says so.
 for kind in wayland x11; do
     start_mutter
     for suite in "$@"; do
         name=$(basename "$suite")
+        if ended "$compositor"; then
+            echo "($kind: mutter ended before $name: $(tail -n 3 "$work/mutter.log" | tr '\n' ' '))"
+            stop_mutter
+            start_mutter
+        fi
         bounded 120 "$work/suite.log" \
             as_client "$kind" env -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP "$suite"
         case $? in
         0) ;;
         124) fail "$kind: $name hung" ;;
-        *) fail "$kind: $name: $(grep -E '^(FAIL|   Loc|   Actual|   Expected)' "$work/suite.log")" ;;
+        *) fail "$kind: $name: $(suite_failure)" ;;
         esac
         grep -E '^(Totals|SKIP)' "$work/suite.log" | sed "s/^/$name: /"
     done
@@ -189,7 +204,7 @@ for kind in wayland x11 socket socket-qt; do
     [ "$status" = 0 ] || fail "$kind: closed by mutter: ended with status $status"
     [ "$(shape "$work/out")" = "ARNNSA$batch" ] ||
         fail "$kind: closed by mutter: trace not whole ($(wc -l <"$work/out") lines)"
-    [ ! -s "$work/err" ] || fail "$kind: closed by mutter: said $(cat "$work/err")"
+    quiet_but_for_qt "$work/err" || fail "$kind: closed by mutter: said $(cat "$work/err")"
     stop_mutter
     echo "ok: $kind: played by keys, closed by mutter"
 done

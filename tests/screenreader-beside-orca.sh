@@ -28,7 +28,7 @@ fi
 own_orca() {
     for other in $(pgrep -u "$(id -u)" -x orca); do
         if [ "$(readlink "/proc/$other/ns/pid")" = "$(readlink /proc/self/ns/pid)" ] &&
-            ! tr '\0' '\n' <"/proc/$other/environ" 2>/dev/null | grep -qx TRIVARRO_PLAYERS_ORCA=1; then
+            ! tr '\0' '\n' 2>/dev/null <"/proc/$other/environ" | grep -qx TRIVARRO_PLAYERS_ORCA=1; then
             echo "$other"
             return
         fi

@@ -71,7 +71,7 @@ stacks() {
         case $(readlink "/proc/$process/exe") in
         */dash | */bash | */sh) continue ;;
         esac
-        echo "== process $process: $(tr '\0' ' ' <"/proc/$process/cmdline" 2>/dev/null)"
+        echo "== process $process: $(tr '\0' ' ' 2>/dev/null <"/proc/$process/cmdline")"
         timeout -k 5 60 gdb -p "$process" -batch -nx -ex 'thread apply all bt' 2>&1 |
             grep -E '^(Thread |#)|ptrace|Could not attach'
     done
@@ -136,6 +136,25 @@ moves() {
 # The trace as one letter a line.
 shape() {
     moves "$1" | cut -c 1 | tr -d '\n'
+}
+
+# Whether what the game said on standard error ($1) is nothing, or only
+# Qt 6.4's words for a race in its own Wayland client as the window closes:
+# QWaylandWindow::reset() drops the window's frame callback outside the lock
+# that the thread that reads frame callbacks takes, so that a callback
+# arriving just then is handled on a window being destroyed (Qt 6.5 takes
+# the lock there). Seen about once in 200 closes by the compositor; the
+# trace and the status are whole all the same, and the tests check them.
+# Said where it happens, so that it shows in the log.
+quiet_but_for_qt() {
+    [ -s "$1" ] || return 0
+    case $(pkg-config --modversion Qt6Core 2>/dev/null) in
+    6.[0-4].*) ;;
+    *) return 1 ;;
+    esac
+    grep -qvxE 'QMutex: destroying locked mutex|QWaitCondition::wakeAll\(\): mutex (un)?lock failure \(Invalid argument\)' "$1" &&
+        return 1
+    echo "(Qt's Wayland client, as the window closed: $(tr '\n' ' ' <"$1"))"
 }
 
 # Whether the trace $2 has the shape $1.
@@ -394,7 +413,7 @@ start_accessibility() {
 # Whether the session bus that start_accessibility starts has said where it
 # is and which process it is.
 session_bus_started() {
-    [ "$(wc -l <"$work/session-bus" 2>/dev/null)" -ge 2 ]
+    [ "$(wc -l 2>/dev/null <"$work/session-bus")" -ge 2 ]
 }
 
 # Whether the accessibility bus is up.

@@ -93,7 +93,7 @@ for theme in gtk3 qt; do
     [ "$status" = 0 ] || fail "$theme: closed by sway: ended with status $status"
     [ "$(shape "$work/out")" = "ARNNSA$batch" ] ||
         fail "$theme: played by keys: trace not whole ($(wc -l <"$work/out") lines)"
-    [ ! -s "$work/err" ] || fail "$theme: said $(cat "$work/err")"
+    quiet_but_for_qt "$work/err" || fail "$theme: said $(cat "$work/err")"
     echo "ok: $theme: handed its connection, played by keys, closed by sway"
 done
 kill "$compositor"
