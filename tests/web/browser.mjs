@@ -261,9 +261,15 @@ async function expectScore(game, wins, losses) {
 }
 
 async function click(game, name) {
-    const shown = await control(game.page, name);
-    if (!shown)
-        throw new Error(`${name} is not shown, so it cannot be clicked`);
+    // Where the control stays: Qt's mirror of a control just shown may
+    // still be moving to its place in the window, as the window lays out.
+    let shown = await control(game.page, name), before;
+    await until(game, `${name} to stay in one place`, async () => {
+        [before, shown] = [shown, await control(game.page, name)];
+        return shown !== null && JSON.stringify(shown) === JSON.stringify(before);
+    }).catch(error => {
+        throw shown ? error : new Error(`${name} is not shown, so it cannot be clicked`);
+    });
     // As a hand does it: onto the button, then press and let go.
     await game.page.mouse.move(shown.x + shown.width / 2, shown.y + shown.height / 2);
     await sleep(50);
