@@ -245,14 +245,11 @@ package_windows() {
     env -u TRIVARRO_QT_WINDOWS "$@" HOME="$build/home" "$source/scripts/package-windows" "$build"
 }
 
-# Ends every process of the Wine prefix $WINEPREFIX, of wine64 $1: its
-# server, then by process ID whatever of it is left (wine 10's rpcss.exe
-# outlives its server and would hold the test's output open); and removes
-# the folder in /tmp where its server kept its socket, named by the
-# prefix's device and inode (Debian's wine 8 makes one of its own,
-# /tmp/wine-XXXXXX, for each).
-stop_wine() {
-    timeout 20 "$(dirname "$1")/wineserver" -k 2>/dev/null
+# Removes the folder in /tmp where the server of the Wine prefix
+# $WINEPREFIX kept its socket, named by the prefix's device and inode
+# (Debian's wine 8 makes a folder of its own for it, /tmp/wine-XXXXXX).
+forget_wine_server() {
+    local server
     # shellcheck disable=SC2046
     server=server-$(printf '%x-%x' $(stat -c '%d %i' "$WINEPREFIX" 2>/dev/null || echo 0 0))
     for folder in /tmp/wine-*/"$server" "/tmp/.wine-$(id -u)/$server"; do
@@ -260,6 +257,15 @@ stop_wine() {
         rm -rf "$folder"
         case $folder in /tmp/wine-*) rmdir "$(dirname "$folder")" 2>/dev/null ;; esac
     done
+}
+
+# Ends every process of the Wine prefix $WINEPREFIX, of wine64 $1: its
+# server, then by process ID whatever of it is left (wine 10's rpcss.exe
+# outlives its server and would hold the test's output open); and forgets
+# its server.
+stop_wine() {
+    timeout 20 "$(dirname "$1")/wineserver" -k 2>/dev/null
+    forget_wine_server
     for environment in /proc/[0-9]*/environ; do
         tr '\0' '\n' 2>/dev/null <"$environment" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
         pid=${environment#/proc/}
@@ -271,6 +277,7 @@ stop_wine() {
 # it runs a program.
 make_prefix() {
     "$wineserver" -k 2>/dev/null
+    forget_wine_server
     rm -rf "$WINEPREFIX"
     timeout 120 "$1" wineboot -i >>"$work/wineboot.log" 2>&1
     timeout 120 "$wineserver" -w
