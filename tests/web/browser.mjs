@@ -446,6 +446,15 @@ function withoutFont(language) {
 
 async function screensIn(language) {
     const game = await openGame(language);
+    // The page's own words are in the game's language, and run its way.
+    const wanted = { lang: language.split('_')[0], dir: language === 'ar' ? 'rtl' : 'ltr' };
+    let page = null;
+    await until(game, `the page to take the game's language, ${JSON.stringify(wanted)}`, async () => {
+        page = await game.page.evaluate(() => ({ lang: document.documentElement.lang, dir: document.documentElement.dir }));
+        return page.lang.split('-')[0] === wanted.lang && page.dir === wanted.dir;
+    }).catch(error => {
+        throw new Error(`${error.message}; it has ${JSON.stringify(page)}`);
+    });
     const files = [await screenshot(game, 'start')];
     await expectText(game, 'info', game.words.selectDoor);
     if (language === 'ja') {
