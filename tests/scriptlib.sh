@@ -249,7 +249,7 @@ package_windows() {
 # $WINEPREFIX kept its socket, named by the prefix's device and inode
 # (Debian's wine 8 makes a folder of its own for it, /tmp/wine-XXXXXX).
 forget_wine_server() {
-    local server
+    local server folder
     # shellcheck disable=SC2046
     server=server-$(printf '%x-%x' $(stat -c '%d %i' "$WINEPREFIX" 2>/dev/null || echo 0 0))
     for folder in /tmp/wine-*/"$server" "/tmp/.wine-$(id -u)/$server"; do
