@@ -1,7 +1,8 @@
 #!/bin/sh
 # The build as a packager configures it: with BUILD_TESTING off it needs no
 # Qt test library and builds no benchmark; the hardening flags go in where
-# the packager's own set none, and give way where they do; and fontconfig,
+# the packager's own set none, and give way where they do; warnings are
+# errors only where asked for (TRIVARRO_WERROR); and fontconfig,
 # GLib and GIO are the packager's to require, refuse or leave to what is
 # found, and configure says what the player loses without them.
 #   packager-configure.sh SOURCE_DIR CMAKE
@@ -39,8 +40,16 @@ if configure plain "" ""; then
         fail "no read-only relocations and immediate binding: $link"
     ! grep -q '^Qt6Test_DIR:' "$work/plain/CMakeCache.txt" || fail "looked for Qt's test library"
     [ ! -e "$work/plain/bench" ] || fail "a plain build builds the benchmark"
+    # A newer compiler's new warnings must not break a packager's build.
+    holds "$compile" -Werror 0 || fail "a plain build turns warnings into errors: $compile"
 else
     fail "a plain configure fails"
+fi
+# The presets' builds (TRIVARRO_WERROR) stop at the first warning.
+if configure strict "" "" -DTRIVARRO_WERROR=ON; then
+    holds "$compile" -Werror 1 || fail "TRIVARRO_WERROR=ON does not make warnings errors: $compile"
+else
+    fail "configure with warnings as errors fails"
 fi
 
 if configure packager "-O2 -D_FORTIFY_SOURCE=3 -fstack-protector-all" "-Wl,-z,relro"; then
@@ -90,4 +99,4 @@ then
 else
     fail "configure with nothing to find fails"
 fi
-finish 8
+finish 9
