@@ -95,9 +95,9 @@ run_case() {
 # How the game ends, whatever happens to its standard output: status 0 and
 # the whole trace, closed from its frame, by Exit, or by the quit and close
 # keys; in the player's language a game and a batch by keys trace as in
-# English, for the trace is not the player's to read; without a display, or
-# without the platform plugin asked for, one line in the player's language
-# and status 1; Qt's own options on its command line taken as Qt's; and where
+# English, for the trace is not the player's to read; without a display
+# (Qt's options given or not), or without the platform plugin asked for, one
+# line in the player's language and status 1; Qt's own options on its command line taken as Qt's; and where
 # the end of its connection to the display stalls, it ends all the same.
 # (@Switch and @Exit: the button of that name gets the focus.)
 #   name | environment | arguments | output | keys | ending | exits | trace | said
@@ -125,6 +125,7 @@ a game and a batch by keys in German|LANGUAGE=de|-|file|1 y Control_L+n @Switch 
 a game and a batch by keys in Japanese|LANGUAGE=ja|-|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
 a game and a batch by keys in Arabic|LANGUAGE=ar|-|file|1 y Control_L+n @Switch space|Control_L+q|0|ARNNSA$batch|
 no display|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE|-|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY is not set, WAYLAND_DISPLAY is not set)
+no display, Qt's options given|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE|-style Fusion|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY is not set, WAYLAND_DISPLAY is not set)
 no display at :97|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97|-|file|-|-|1||trivarro: cannot open a window: no display can be reached (DISPLAY=:97, WAYLAND_DISPLAY is not set)
 no display, in German|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE LANGUAGE=de|-|file|-|-|1||trivarro: kann kein Fenster öffnen: keine Anzeige erreichbar (DISPLAY ist nicht gesetzt, WAYLAND_DISPLAY ist nicht gesetzt)
 missing platform plugin|QT_QPA_PLATFORM=nonexistent|-|file|-|-|1||trivarro: cannot open a window: Could not find the Qt platform plugin "nonexistent"*
