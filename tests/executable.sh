@@ -157,11 +157,14 @@ wait_for 2 every_icon || fail "window icon without every size: $icons"
 reap "$pid" 10
 ok "window icon ($icons)"
 
-# --help and --version answer without a display, and trace nothing.
+# --help and --version answer without a display, and trace nothing; where
+# their answer cannot be written (a full disk), they fail.
 for option in --help --version; do
     env -u DISPLAY -u WAYLAND_DISPLAY "$game" "$option" >"$work/out" 2>"$work/err"
     status=$?
     [ "$status" = 0 ] || fail "$option: status $status"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$game" "$option" >/dev/full 2>/dev/null &&
+        fail "$option: status 0 on a full disk"
     expect_quiet "$option"
     ! shape "$work/out" | grep -q A || fail "$option: traced a game"
     [ "$option" = --version ] || grep -q 'man 6 trivarro' "$work/out" || fail "--help: no manual"
