@@ -278,17 +278,19 @@ void EndingTest::handsOverWhileTheReaderTakes() {
 }
 
 void EndingTest::asksForTheLocaleInUtf8_data() {
-    QTest::addColumn<QByteArray>("all");        // LC_ALL; empty: unset
-    QTest::addColumn<QByteArray>("characters"); // LC_CTYPE; empty: unset
+    QTest::addColumn<QByteArray>("all");        // LC_ALL; null: unset
+    QTest::addColumn<QByteArray>("characters"); // LC_CTYPE; null: unset
     QTest::newRow("LC_ALL=C") << QByteArray("C") << QByteArray("C.UTF-8");
     QTest::newRow("LC_ALL=C beside LC_CTYPE=C") << QByteArray("C") << QByteArray("C");
     QTest::newRow("LC_CTYPE=C, LC_ALL unset") << QByteArray() << QByteArray("C");
+    QTest::newRow("LC_CTYPE=C, LC_ALL empty") << QByteArray("") << QByteArray("C");
 }
 
 // A locale that writes in another set than UTF-8 (LANG=C, LC_ALL=C) is
 // asked for in UTF-8 where it decides the characters: in LC_ALL where that is
-// set, which outweighs LC_CTYPE, and in LC_CTYPE where not, leaving LC_ALL
-// unset.
+// set, which outweighs LC_CTYPE, and in LC_CTYPE where not (an empty LC_ALL
+// counts as unset), leaving LC_ALL without a value, so that it does not
+// outweigh the player's other categories (LC_MESSAGES: their language).
 void EndingTest::asksForTheLocaleInUtf8() {
     QFETCH(QByteArray, all);
     QFETCH(QByteArray, characters);
@@ -304,7 +306,7 @@ void EndingTest::asksForTheLocaleInUtf8() {
         std::setlocale(LC_ALL, locale.constData());
     });
     const auto set = [](const char *name, const QByteArray &value) {
-        value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
     };
     set("LC_ALL", all);
     set("LC_CTYPE", characters);
@@ -313,7 +315,7 @@ void EndingTest::asksForTheLocaleInUtf8() {
     session::takeUtf8Locale();
     QVERIFY(std::setlocale(LC_ALL, ""));
     QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
-    QCOMPARE(qEnvironmentVariableIsSet("LC_ALL"), !all.isEmpty());
+    QCOMPARE(qEnvironmentVariableIsEmpty("LC_ALL"), all.isEmpty());
 }
 #endif
 
