@@ -77,7 +77,9 @@ void AccessTest::announcesEachMoveOnce() {
 }
 
 // Moves that come faster than a screen reader reads (a pick and an answer a
-// moment apart): each announcement keeps its own words until it is read.
+// moment apart): each announcement keeps its own words until it is read. And
+// none is ever shown: a screen reader that reads the window through meets
+// them nowhere among the controls.
 void AccessTest::keepsEachAnnouncementsWords() {
     Table t({3, 2, 3});
     QStringList announced;
@@ -88,8 +90,10 @@ void AccessTest::keepsEachAnnouncementsWords() {
     t.click("playAgainBtn");
     QCOMPARE(announced.size(), 3);
     QStringList held;
-    for (const QWidget *notice : t.window.findChildren<QWidget *>(QStringLiteral("announcement")))
+    for (const QWidget *notice : t.window.findChildren<QWidget *>(QStringLiteral("announcement"))) {
+        QVERIFY2(!notice->isVisible(), "an announcement shows in the window");
         held.append(notice->accessibleName());
+    }
     for (const QString &text : announced)
         QVERIFY2(held.contains(text), qPrintable(text));
 }
