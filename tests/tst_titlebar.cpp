@@ -75,6 +75,8 @@ void TitleBarTest::drawsATitleBarWithoutMaximise_data() {
     const Desktop desktops[] = {
         {"GNOME's own", "GNOME", "appmenu:close", {}, {close}, false},
         {"GNOME, at the left", "GNOME", "close,minimize:", {close, minimise}, {}, false},
+        // (Without a colon, GTK's and mutter's buttons all stand at the left.)
+        {"GNOME, at the left, no colon", "GNOME", "close,minimize", {close, minimise}, {}, false},
         {"GNOME, at the right, maximise too",
          "ubuntu:GNOME",
          ":minimize,maximize,close",
