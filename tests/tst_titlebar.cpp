@@ -89,7 +89,7 @@ void TitleBarTest::drawsATitleBarWithoutMaximise_data() {
     };
     for (const char *check :
          {"buttons", "in place of Qt's", "line under it", "icon", "greys while not active",
-          "edge around the window", "double click", "close"})
+          "edge around the window", "double click", "close", "Qt's, as the player chose"})
         for (const Desktop &d : desktops)
             QTest::addRow("%s, %s", check, d.row)
                 << QString::fromLatin1(check) << QString::fromLatin1(d.desktop)
@@ -105,7 +105,8 @@ void TitleBarTest::drawsATitleBarWithoutMaximise_data() {
 // one; its title greys while the window is not active; an edge marks the
 // window off from one of the same colour behind it; a double click does what
 // the desktop says, which is never to maximise. Close ends the game as the
-// window's close does. Elsewhere the window draws none.
+// window's close does. Elsewhere the window draws none, nor where the player
+// chose Qt's own title bars (QT_WAYLAND_DECORATION).
 void TitleBarTest::drawsATitleBarWithoutMaximise() {
     QFETCH(QString, check);
     QFETCH(QString, desktop);
@@ -117,8 +118,13 @@ void TitleBarTest::drawsATitleBarWithoutMaximise() {
         QSKIP("the desktop's title bar settings cannot be read here");
     const QByteArray desktopBefore = qgetenv("XDG_CURRENT_DESKTOP");
     qputenv("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+    const bool qtsChosen = check == u"Qt's, as the player chose";
+    if (qtsChosen)
+        qputenv("QT_WAYLAND_DECORATION", "bradient"); // Qt's own, by name
     const auto restoreDesktop = qScopeGuard([&] {
         qputenv("XDG_CURRENT_DESKTOP", desktopBefore);
+        if (qtsChosen)
+            qunsetenv("QT_WAYLAND_DECORATION");
         setTitleBarSetting("action-double-click-titlebar", "toggle-maximize");
         QApplication::setWindowIcon(QIcon());
     });
@@ -140,6 +146,10 @@ void TitleBarTest::drawsATitleBarWithoutMaximise() {
     if (qEnvironmentVariableIsSet("TRIVARRO_COMPOSITOR_DRAWS_TITLE_BARS")) {
         QVERIFY2(!bar, "a title bar of the window's own below the compositor's");
         QCOMPARE(t.window.windowHandle()->frameMargins(), QMargins()); // nor Qt's
+        return;
+    }
+    if (qtsChosen) {
+        QVERIFY2(!bar, "a title bar of the window's own where the player chose Qt's");
         return;
     }
     QVERIFY2(bar, "no title bar where the compositor draws none");
