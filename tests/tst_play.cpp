@@ -1,17 +1,44 @@
 // A game as the player plays it with the mouse, phase by phase: what the
 // window shows and lets be pressed in each, the score and the trace, how the
-// game ends, and that a button its phase hides or disables does nothing.
+// game ends, and that a button its phase hides or disables does nothing, and
+// looks so under the pointer.
 #include "windowfixture.h"
 #include "windowsuite.h"
 
 #include "tracelines.h"
 
 #include <QCloseEvent>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWindow>
 
+#include <optional>
+
 using Phase = GameWindow::Phase;
 using Lines = std::vector<std::string>;
+
+namespace {
+// The platform's style, which says whether it was asked to draw a button as
+// one the pointer is on.
+class HoverSeen final : public QProxyStyle {
+public:
+    bool drawnUnderThePointer(QPushButton *button) {
+        underThePointer.reset();
+        button->grab();
+        return underThePointer.value_or(false);
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        if (element == CE_PushButton)
+            underThePointer = option->state.testFlag(State_MouseOver);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    mutable std::optional<bool> underThePointer;
+};
+} // namespace
 
 class PlayTest : public WindowSuite {
     Q_OBJECT
@@ -26,6 +53,7 @@ private slots:
     void endsTheGame();
     void hiddenButtonsDoNothing_data();
     void hiddenButtonsDoNothing();
+    void aDoorPickedLooksSoUnderThePointer();
 };
 
 void PlayTest::startsPickingWithAFreshScore() {
@@ -193,6 +221,29 @@ void PlayTest::hiddenButtonsDoNothing() {
     QVERIFY2(t.trace.lines == traced, qPrintable(which + ": the game moved"));
     QCOMPARE(t.window.phase(), phase);
     QCOMPARE(t.score(), score);
+}
+
+// A door picked with the mouse can be pressed no more, and looks so at once:
+// with the pointer still on it (which Qt goes on telling the style, and
+// Windows 11's style would draw over the disabled look), it is drawn as a
+// door the pointer is not on; a button that can be pressed is drawn under the
+// pointer as the style has it.
+void PlayTest::aDoorPickedLooksSoUnderThePointer() {
+    HoverSeen style;
+    Table t({3});
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    for (QPushButton *button : t.window.findChildren<QPushButton *>())
+        button->setStyle(&style);
+    QPushButton *door = t.button("door2");
+    t.clickDoor(2);
+    QVERIFY(!door->isEnabled());
+    // The pointer on the door, as Qt has it where the click left it (set
+    // here, as a display may have the real pointer elsewhere).
+    door->setAttribute(Qt::WA_UnderMouse);
+    QVERIFY2(!style.drawnUnderThePointer(door), "the door picked is drawn under the pointer");
+    QPushButton *yes = t.button("switchYes");
+    yes->setAttribute(Qt::WA_UnderMouse);
+    QVERIFY2(style.drawnUnderThePointer(yes), "yes is not drawn under the pointer");
 }
 
 TRIVARRO_WINDOW_SUITE_MAIN(PlayTest)
