@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 
@@ -139,6 +140,8 @@ private slots:
 #ifdef Q_OS_UNIX
     void endRequestHeardFromAnyThread();
     void handsOverWhileTheReaderTakes();
+    void saysWhatBecameOfTheTrace_data();
+    void saysWhatBecameOfTheTrace();
     void asksForTheLocaleInUtf8_data();
     void asksForTheLocaleInUtf8();
 #endif
@@ -275,6 +278,56 @@ void EndingTest::handsOverWhileTheReaderTakes() {
             return;
     }
     QSKIP("the machine held the reader up in every round");
+}
+
+void EndingTest::saysWhatBecameOfTheTrace_data() {
+    QTest::addColumn<int>("bound"); // of the trace's queue, in bytes
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("the reader kept up") << int(QueuedTrace::kDefaultBound) << false;
+    QTest::newRow("the reader fell behind") << 1000 << true;
+}
+
+// Once the trace is handed over, the game says on standard error how many
+// lines its reader missed, if any, and says nothing where it missed none.
+void EndingTest::saysWhatBecameOfTheTrace() {
+    QFETCH(int, bound);
+    QFETCH(bool, dropped);
+    int ends[2];
+    QVERIFY(pipe(ends) == 0);
+    QTemporaryFile said;
+    QVERIFY(said.open());
+    const int standardError = dup(STDERR_FILENO);
+    const auto restore = qScopeGuard([&] {
+        dup2(standardError, STDERR_FILENO);
+        close(standardError);
+        close(ends[0]);
+    });
+    std::uint64_t missed = 0;
+    std::thread reader;
+    {
+        QueuedTrace trace(ends[1], std::size_t(bound));
+        for (int n = 0; n < 20'000; ++n) // far more than the pipe holds
+            trace.line("New Guess: 2");
+        missed = trace.dropped();
+        QVERIFY(dup2(said.handle(), STDERR_FILENO) == STDERR_FILENO);
+        reader = std::thread([&] {
+            char taken[4096];
+            while (read(ends[0], taken, sizeof taken) > 0) {
+            }
+        });
+        ending::handOver(trace);
+    }
+    close(ends[1]);
+    reader.join();
+    QCOMPARE(missed > 0, dropped);
+    const QString expected =
+        dropped ? QStringLiteral("trivarro: trace lines dropped: %1; the trace's reader fell 64 "
+                                 "MiB behind\n")
+                      .arg(missed)
+                : QString();
+    QFile reread(said.fileName());
+    QVERIFY(reread.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLocal8Bit(reread.readAll()), expected);
 }
 
 void EndingTest::asksForTheLocaleInUtf8_data() {
