@@ -21,6 +21,13 @@ dpkg-deb -f "$deb" Depends
 # game opens no window: the package itself needs them.
 dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -Eq '^ *qt6-qpa-plugins( |$)' ||
     fail "the package does not depend on qt6-qpa-plugins"
+# And apt brings in, unless told not to, Qt's Wayland platform, without which
+# a Wayland desktop shows the game through its X server, and Qt's own texts
+# in the player's language.
+for package in qt6-wayland qt6-translations-l10n; do
+    dpkg-deb -f "$deb" Recommends | tr ',' '\n' | grep -Eq "^ *$package( |\$)" ||
+        fail "the package does not recommend $package"
+done
 
 unpacked="$work/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
@@ -105,4 +112,4 @@ traced A "$work/out" || fail "packaged game's trace: $(cat "$work/out")"
 [ "$(cat "$work/status")" = 0 ] || fail "packaged game ended with $(cat "$work/status")"
 echo "packaged game: $(cat "$work/out"), exit status $(cat "$work/status")"
 
-finish 8
+finish 9
