@@ -7,6 +7,7 @@
 #include "tracelines.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -201,6 +202,11 @@ void TraceTest::endsAtAFileThatFillsUp() {
     rlimit limit{};
     QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
     const rlimit unlimited = limit;
+    // (However the test ends, the tests after it write files as before.)
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
     limit.rlim_cur = 1000; // room for 76 lines of 13 bytes and part of the next
     QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
     {
@@ -215,7 +221,6 @@ void TraceTest::endsAtAFileThatFillsUp() {
         QCOMPARE(stopped.line, 77u);
         QCOMPARE(QString::fromStdString(stopped.reason), QStringLiteral("File too large"));
     }
-    std::signal(SIGXFSZ, SIG_DFL);
     QFile reread(file.fileName());
     QVERIFY(reread.open(QIODevice::ReadOnly));
     const QByteArray written = reread.readAll();
