@@ -205,10 +205,12 @@ expect_quiet "reader gone"
 ok "reader gone"
 
 # SIGTERM, SIGINT and SIGHUP from the session end it at once and quietly,
-# with every line it traced already on its output.
+# with every line it traced already on its output. (Started with SIGHUP at
+# its default, whatever this test was started with: a game started with it
+# ignored keeps it so, below.)
 for signal in TERM INT HUP; do
     mkfifo "$work/pipe"
-    "$game" >"$work/pipe" 2>"$work/err" &
+    env --default-signal=HUP "$game" >"$work/pipe" 2>"$work/err" &
     pid=$!
     head -n 1 "$work/pipe" >"$work/first" &
     reader=$!
@@ -227,7 +229,7 @@ done
 # (its wait status, not an exit with the signal's number, which a shell
 # could not tell apart).
 for signal in TERM INT HUP; do
-    ended=$(python3 - "$xwindow" "$game" "$signal" <<'PYTHON'
+    ended=$(env --default-signal=HUP python3 - "$xwindow" "$game" "$signal" <<'PYTHON'
 import signal, subprocess, sys
 
 xwindow, game, name = sys.argv[1:]
