@@ -1,6 +1,7 @@
 # Sourced by the scripts that work in a clean Debian 13 (scripts/check-debian13,
-# scripts/release-windows), after scripts/packages.sh: the minimal trixie
-# they start from, made once and kept, and the container they run it as.
+# scripts/release-windows, scripts/release-web), after scripts/packages.sh:
+# the minimal trixie they start from, made once and kept, the sources they
+# take there, and the container they run it as.
 
 # Makes the minimal trixie (debootstrap --variant=minbase) in $1/trixie, once,
 # from the Debian mirror this machine's apt names.
@@ -16,6 +17,19 @@ debian13_system() {
     rm -rf "$base" "$base.new"
     debootstrap --variant=minbase trixie "$base.new" "$source" &&
         mv "$base.new" "$base"
+}
+
+# Packs the sources as they stand into the tar file $1, changes not yet
+# committed included, without their history (or, outside git, the folder
+# but its build folders); and dates them by the last commit, where git has
+# one and SOURCE_DATE_EPOCH is not set.
+debian13_sources() {
+    if git rev-parse --git-dir >/dev/null 2>&1; then
+        git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf "$1"
+        [ -n "${SOURCE_DATE_EPOCH:-}" ] || SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    else
+        tar -cf "$1" --exclude='./build*' .
+    fi
 }
 
 # Makes $2 a fresh copy of the trixie in $1, which can reach the network.
